@@ -1417,10 +1417,10 @@ void pLeerCentralesYOtros(L& r) {
         c.indicadorAlarma = r.fEntero16();
         pControlarNudo(r, c.nudoToma, fTexto(2190), true);
         pControlarNudo(r, c.nudoDescarga, fTexto(2197));
-        if (!(c.nudoToma != c.nudoDescarga && c.nudoToma != 0 && c.nudoDescarga != 0))
-            fMensaje("El nudo inicial o final de la central " + fNumeroConBlanco(n) +
-                         " en el archivo físico es incorrecto.",
-                     Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        // A node 0 is a plant not yet joined on that side, as the save writes one placed
+        // and left unjoined; one node for both is damage.
+        if (c.nudoToma == c.nudoDescarga && c.nudoToma != 0)
+            fMensaje(fTextoCon(3530, {std::to_string(n)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         r.pMensual(c.volObjetivoMes);
         r.pLinea(3, fTexto(2198));
         c.embalsePie = r.fEntero16();

@@ -577,7 +577,9 @@ bool fLeerSeccion(Lector& l) {
         if (!fEntero(c[4], desde) || !fEntero(c[5], hasta) || desde < 1 || desde > gNumNudosDibujo || hasta < 1 ||
             hasta > gNumNudosDibujo)
             return l.fFallar(que() + fTextoCon(2474, {std::to_string(gNumNudosDibujo), fCita(c[4]), fCita(c[5])}));
-        // A plant's connection to the network from an older file, drawn as an inflow's.
+        // A plant's connection to the network from an older file, drawn as an inflow's;
+        // a refusal names the class the file holds.
+        const std::int16_t claseEnArchivo = clase;
         clase = fClaseConexionDePlanta(clase, gClaseNudo[desde]);
         // Each end stands on what the line's class joins (a recharge runs from a
         // network node to an aquifer): an end on another kind of symbol would give that
@@ -589,7 +591,7 @@ bool fLeerSeccion(Lector& l) {
             if (debe == 10 ? es == 1 || es == 2 || es == 4 || es == 10 : es == debe) continue;
             const std::string donde = debe == 10 ? fTexto(3402) : fTextoCon(3403, {std::to_string(debe)});
             return l.fFallar(que() + fTextoCon(extremo == 1 ? 3400 : 3401, {std::to_string(nudo), std::to_string(es),
-                                                                              std::to_string(clase), donde}));
+                                                                              std::to_string(claseEnArchivo), donde}));
         }
         gClaseLinea[i] = clase;
         // The save needs the line's number within its class.

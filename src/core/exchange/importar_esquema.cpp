@@ -32,19 +32,17 @@ namespace velk {
 
 namespace {
 
-// A failure of the conversion: its message is shown once, where it is caught.
+// A failure of the conversion: its message is shown once, where it is caught, as
+// every refusal of the import is (title text 1350, the exclamation icon).
 struct FalloImportacion {
     std::string mensaje;
-    std::string titulo;
     // Damage of the scheme file itself (not a disagreement with the case's data).
     bool delEsquema = false;
 };
 
-[[noreturn]] void pFallar(const std::string& mensaje, const std::string& titulo = std::string()) {
-    throw FalloImportacion{mensaje, titulo};
-}
+[[noreturn]] void pFallar(const std::string& mensaje) { throw FalloImportacion{mensaje}; }
 
-[[noreturn]] void pFallarEsquema(const std::string& detalle) { throw FalloImportacion{detalle, fTexto(1350), true}; }
+[[noreturn]] void pFallarEsquema(const std::string& detalle) { throw FalloImportacion{detalle, true}; }
 
 std::string fEn(long i) { return fTextoCon(2512, {std::to_string(i)}); }
 
@@ -135,7 +133,7 @@ void pPasadaNudos(Conversion& c) {
         const tElementoZeZ& e = gElementosZeZ[i];
         if (!fEsNudoZeZ(c.formato, e.tipo)) continue;
         const std::int16_t clase = fClaseNudo(c.formato, e.tipo);
-        if (!fHayLugarNudo()) pFallar("Se alcanzó el máximo de nudos.");
+        if (!fHayLugarNudo()) pFallar(fTexto(3533));
         const auto d = static_cast<std::int16_t>(++gNumNudosDibujo);
         c.nudoDeRegistro[i] = d;
         gCoordNudos(1, d) = fX((static_cast<std::int32_t>(e.x1) + e.x2) / 2.0);
@@ -328,7 +326,7 @@ std::int16_t fExtremo(std::int16_t selector, long numero, long registro) {
             }
     }
     if (nudo == 0)
-        pFallar("Un final de conducción se asigna al nudo 0 !!" +
+        pFallar(fTexto(3535) +
                 (gConversion && gConversion->registroEnCurso > 0 ? fEn(gConversion->registroEnCurso) : std::string()));
     return nudo;
 }
@@ -383,7 +381,7 @@ std::pair<std::int16_t, std::int16_t> fBuscarToma(long registro, const std::set<
             return {static_cast<std::int16_t>(u), static_cast<std::int16_t>(t)};
         }
     const std::string delRegistroLeido = fNombreZeZ(gElementosZeZ[registro].nombre);
-    pFallar("Problema en la identificación del inicio o del fin de la toma de nombre: " +
+    pFallar(fTexto(3532) +
             (delRegistroLeido.empty() ? fTexto(2559) : delRegistroLeido) + fTextoCon(3452, {std::to_string(registro)}));
 }
 
@@ -401,7 +399,7 @@ struct LineaNueva {
 
 void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
     const tElementoZeZ& e = gElementosZeZ[i];
-    if (!fHayLugarLinea()) pFallar("Se alcanzó el máximo de líneas.");
+    if (!fHayLugarLinea()) pFallar(fTexto(3534));
     const auto d = static_cast<std::int16_t>(++gNumLineasDibujo);
     c.lineaDeRegistro[i] = d;
     c.registroDeLinea.push_back(i);
@@ -487,7 +485,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
         const bool delFin = ini.tipo != 3 && ini.tipo != 9 && ini.tipo != 10;
         if ((delFin ? en : s) == 0) {
             const long origen = (delFin ? e.y1 : e.x1) + 1;
-            pFallar("Línea de orden o. El programa se detendrá." +
+            pFallar(fTexto(3531) +
                     fTextoCon(3451, {std::to_string(i),
                                      fElementoNudo(origen, fClaseNudo(c.formato, gElementosZeZ[origen].tipo))}));
         }
@@ -522,7 +520,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     }
     default: return std::nullopt;
     }
-    if (l.numero == 0) pFallar("Línea de orden o. El programa se detendrá." + fEn(i));
+    if (l.numero == 0) pFallar(fTexto(3531) + fEn(i));
     return l;
 }
 
@@ -842,7 +840,7 @@ bool fConvertir(FormatoZeZ formato) {
     } catch (const FalloImportacion& f) {
         const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
         fMensaje(f.delEsquema ? fMensajeEsquemaNoValido(esquema, f.mensaje) : fMensajeEsquemaYDatos(formato, f.mensaje),
-                 Botones::Aceptar, f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         pReiniciarTablasDibujo();
         return false;
     }
@@ -860,7 +858,7 @@ bool pUbicarExtremoLinea(std::int16_t selector, std::int16_t numero, std::int16_
         nudo = fExtremo(selector, numero, registro);
         return true;
     } catch (const FalloImportacion& f) {
-        fMensaje(f.mensaje);
+        fMensaje(f.mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         nudo = 0;
         return false;
     }

@@ -110,12 +110,31 @@ bool fExtremoAdmitido(long linea, std::int16_t punto, long nudo) {
     return fLimiteConexiones(punto == 1 ? 2 : 1, nudo, 0, linea);
 }
 
+
+// Why drawn node `nudo` does not take the end `punto` of line `linea`, in the words of
+// a refused end press; the line stays as it was.
+std::string fMotivoExtremoRechazado(long linea, std::int16_t punto, long nudo) {
+    if (gMzInciLineasDibujo(punto == 1 ? 2 : 1, linea) == nudo) return fTexto(3540);
+    if (!fConexionPermitida(linea, punto, nudo)) return fTexto(punto == 1 ? 3541 : 3542);
+    if (punto == 1 && fEsFinalDibujado(nudo)) return fTexto(3545);
+    if (punto == 6 && gClaseNudo[nudo] == 5) {
+        const std::int16_t uso = gNroNudoEnClase[nudo];
+        const std::string nombre = uso >= 1 && uso <= gNumUsos && uso <= gUsos.ultimo() ? gUsos[uso].nombre : std::string();
+        if (gModo == "Opti") return fTextoCon(3124, {nombre});
+        return fTextoCon(3123, {nombre, std::to_string(fMaxTomasEnUso(gModo))});
+    }
+    return fTexto(punto == 1 ? 3544 : 3543);
+}
+
 }  // namespace
 
 bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo) {
     if (linea < 1 || linea > gNumLineasDibujo || nudo < 1 || nudo > gNumNudosDibujo) return false;
     if (punto != 1 && punto != 6) return false;
-    if (!fConexionPermitida(linea, punto, nudo) || !fExtremoAdmitido(linea, punto, nudo)) return false;
+    if (!fConexionPermitida(linea, punto, nudo) || !fExtremoAdmitido(linea, punto, nudo)) {
+        fMensaje(fMotivoExtremoRechazado(linea, punto, nudo), Botones::Aceptar, Icono::Informacion, fTexto(1351));
+        return false;
+    }
     const bool eraSeleccion = Sel() == fElementoDeIndice(1, linea);
     const bool eraCopia = Copia() == fElementoDeIndice(1, linea);
     // The element a line of its own leaves keeps the node the line showed.

@@ -138,7 +138,7 @@ std::string fRechazoOptimizacion() {
             falta(gArchivosPrn[gAportacionesReservadas + b]);
     }
     if (faltan.empty()) return fTexto(1403);
-    std::string texto = "El archivo no se creó. " + fTexto(1569);
+    std::string texto = fTexto(3537) + " " + fTexto(1569);
     for (const auto& f : faltan) texto += "\n" + f;
     return texto;
 }

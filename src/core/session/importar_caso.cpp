@@ -24,29 +24,27 @@ namespace velk {
 
 namespace {
 
+// The system's temporary folder: the first of the variables the library looks at
+// that holds a name, "/tmp" without any. A variable set but empty names no folder, as
+// every other program takes it (the library would take it for the folder "").
+std::string fCarpetaTemporal() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+        if (const char* valor = std::getenv(variable); valor != nullptr && *valor != '\0') return valor;
+    return "/tmp";
+}
+
 // A new, empty folder under the system's temporary folder, ending in "/"; empty when
 // none can be made.
 std::string fCarpetaNueva() {
     std::error_code ec;
-    const fs::path base = fs::temp_directory_path(ec);
-    if (ec) return std::string();
+    const fs::path base = fCarpetaTemporal();
+    if (!fs::is_directory(base, ec)) return std::string();
     std::random_device azar;
     for (int intento = 0; intento < 64; ++intento) {
         const fs::path carpeta = base / ("velk-lectura-" + std::to_string(azar()));
         if (fs::create_directory(carpeta, ec)) return carpeta.generic_string() + "/";
     }
     return std::string();
-}
-
-// The system's temporary folder as the refusal names it: the library's, or, when it
-// finds none, the first of the variables it looks at ("/tmp" without any).
-std::string fNombreCarpetaTemporal() {
-    std::error_code ec;
-    const fs::path base = fs::temp_directory_path(ec);
-    if (!ec) return base.string();
-    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
-        if (const char* valor = std::getenv(variable)) return valor;
-    return "/tmp";
 }
 
 // The opening's refusal of the case written into `carpeta`, or nothing when it opens
@@ -70,7 +68,7 @@ bool fImportadoSeAbre() {
     const std::string carpeta = fCarpetaNueva();
     // Without the read-back the case would be written unchecked.
     if (carpeta.empty()) {
-        fMensaje(fTextoCon(3453, {fNombreCarpetaTemporal()}), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTextoCon(3453, {fCarpetaTemporal()}), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         pReiniciarTablasDibujo();
         return false;
     }

@@ -139,6 +139,38 @@ TEST_F(LecturaFis, UsosCentralesYAportaciones) {
     EXPECT_EQ(gListaElementos[3].numero, -21);
 }
 
+// A plant's node 0 is the side not yet joined, as the save writes a plant placed and
+// not joined: no warning. One node for both sides is damage, told in the planner's
+// language.
+TEST_F(LecturaFis, NudosDeUnaCentral) {
+    struct Caso {
+        const char* nudos;
+        bool avisa;
+    };
+    const Caso casos[] = {{"0 0", false}, {"5 0", false}, {"0 5", false}, {"5 6", false}, {"5 5", true}};
+    const std::string avisos[] = {"El nudo inicial o final de la central  1 en el archivo físico es incorrecto.",
+                                  "The start or end node of plant 1 in the physical data file is wrong.",
+                                  "O nó inicial ou final da central 1 no arquivo físico está incorreto."};
+    for (const Caso& c : casos)
+        for (std::int16_t idioma : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.nudos) + ", language " + std::to_string(idioma));
+            pReiniciarCaso();
+            interaccion.pLimpiar();
+            gIdioma = idioma;
+            const bool leido = fLeer({"'T'", "5 2000", "0 0 5 0 0", "'S'", "8 0 0 0 0 0 0 0 0 1 0 0 0 0 1 0", "'P1'",
+                                      std::string(c.nudos) + " 0 10 1 0", kDoce, "0 50 0.002"});
+            gIdioma = 1;
+            ASSERT_TRUE(leido) << (textos().empty() ? "" : textos().back());
+            if (!c.avisa) {
+                EXPECT_TRUE(textos().empty()) << textos().front();
+                continue;
+            }
+            ASSERT_EQ(textos().size(), 1u);
+            EXPECT_EQ(textos()[0], avisos[idioma - 1]);
+            EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Exclamacion);
+        }
+}
+
 TEST_F(LecturaFis, LasTablasSeProtegenYUnFalloNoDejaNadaAMedias) {
     const std::vector<std::string> cabecera = {"'T'", "5 2000", "0 0 5 0 0", "'S'"};
     const std::vector<std::string> uso = {"'U1'", kDoce, "0 0 0 0 0 0 0", "0 0 0 0 0 0"};

@@ -267,6 +267,7 @@ TEST_P(ArchFis, IdaYVueltaSinPerdidasYConLosMismosBytes) {
     const Registros original = Registros::fActuales();
     const auto ruta = carpeta / "caso.rhs";
     gArchFisico = ruta.string();
+    gCarpetaCaso = carpetaTexto();
     ASSERT_TRUE(pCrearArchFis(sep));
     EXPECT_EQ(gExito, 1);
     const std::string primera = fBytes(ruta);
@@ -275,6 +276,7 @@ TEST_P(ArchFis, IdaYVueltaSinPerdidasYConLosMismosBytes) {
 
     pReiniciarCaso();
     gArchFisico = ruta.string();
+    gCarpetaCaso = carpetaTexto();
     gEsquemaPropio = "NO";
     pRed(5, 1, 1);
     ASSERT_TRUE(pLeerArchFis()) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
@@ -320,6 +322,7 @@ TEST_F(PruebaVelk, CabeceraYLineasComoLasLeenLosModelos) {
     pCasoCompleto();
     const auto ruta = carpeta / "caso.rhs";
     gArchFisico = ruta.string();
+    gCarpetaCaso = carpetaTexto();
     gValoresControl[3] = 99;
     ASSERT_TRUE(pCrearArchFis(""));
     const auto lineas = fPartirLineas(fDe1252(fBytes(ruta)));
@@ -351,6 +354,7 @@ TEST_F(PruebaVelk, CabeceraYLineasComoLasLeenLosModelos) {
 TEST_F(PruebaVelk, EscrituraCorrigeYAvisa) {
     pCasoCompleto();
     gArchFisico = (carpeta / "caso.rhs").string();
+    gCarpetaCaso = carpetaTexto();
     gEmbalses[1].nudoVertido = 9;            // beyond the model nodes
     gCondu2[1].nudoFinal = 2;                // starts and ends at node 2
     gAportaciones[1].nudoEntrada = 50;       // beyond the model nodes
@@ -379,6 +383,7 @@ TEST_F(PruebaVelk, EscrituraQueFallaNoCambiaNada) {
     ASSERT_TRUE(fEscribirBytes(ruta, "anterior"));
     std::filesystem::permissions(ruta, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
     gArchFisico = ruta.string();
+    gCarpetaCaso = carpetaTexto();
     gExito = 1;  // left over from an earlier operation
     gEmbalses[1].nudoVertido = 9;
     EXPECT_FALSE(pCrearArchFis(" "));

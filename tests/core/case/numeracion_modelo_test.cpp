@@ -61,6 +61,7 @@ TEST_F(PruebaVelk, CuentaDeNudosDelDibujo) {
     gEmbalses[2].nudo = 5;
     gEmbalses[1].nudoVertido = gEmbalses[2].nudoVertido = 1;
     gArchFisico = (carpeta / "n.rhs").string();
+    gCarpetaCaso = carpetaTexto();
     gEsquemaPropio = "NO";
     ASSERT_TRUE(pCrearArchFis(" "));
     EXPECT_EQ(gNumNudosModelo, 5);

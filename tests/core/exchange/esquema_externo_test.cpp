@@ -47,19 +47,20 @@ std::string fDatosModelo(const std::string& ruta) {
     return b.substr(0, b.find("\r\n\r\nIm"));
 }
 
-// TMPDIR names `carpeta` while it lives (the import's read-back makes its folder
-// there), and what it named before afterwards.
+// TMPDIR (or `variable`) names `carpeta` while it lives (the import's read-back makes
+// its folder there), and what it named before afterwards.
 class TemporalEn {
 public:
-    explicit TemporalEn(const std::string& carpeta) {
-        if (const char* antes = std::getenv("TMPDIR")) antes_ = antes;
-        ::setenv("TMPDIR", carpeta.c_str(), 1);
+    explicit TemporalEn(const std::string& carpeta, const char* variable = "TMPDIR") : variable_(variable) {
+        if (const char* antes = std::getenv(variable_)) antes_ = antes;
+        ::setenv(variable_, carpeta.c_str(), 1);
     }
-    ~TemporalEn() { antes_ ? ::setenv("TMPDIR", antes_->c_str(), 1) : ::unsetenv("TMPDIR"); }
+    ~TemporalEn() { antes_ ? ::setenv(variable_, antes_->c_str(), 1) : ::unsetenv(variable_); }
     TemporalEn(const TemporalEn&) = delete;
     TemporalEn& operator=(const TemporalEn&) = delete;
 
 private:
+    const char* variable_;
     std::optional<std::string> antes_;
 };
 
@@ -538,6 +539,47 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
     ASSERT_TRUE(fLeer(FormatoZeZ::RE2, llenos));
     EXPECT_TRUE(pPasarRE2aNudosYlineas());
     EXPECT_EQ(gNumNudosDibujo, 510);
+}
+
+// The conversion's refusals speak the planner's language, every word of them, and
+// are shown as every other refusal of the import (title "Problema", exclamation).
+TEST_F(EsquemaExterno, LasNegativasDeLaConversionEnElIdiomaDelPlanificador) {
+    struct Caso {
+        const char* que;
+        std::vector<RegistroZeZ> registros;
+        int texto;  // the refusal's first words
+    };
+    const std::vector<Caso> casos{
+        {"an unmatched intake", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(14, 0, "Nadie")}, 3532},
+        {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)}, 3531},
+        {"an end at node 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(5, 1, "x")}, 3535},
+    };
+    for (const Caso& c : casos)
+        for (const std::int16_t idioma : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.que) + ", language " + std::to_string(idioma));
+            pReiniciarCaso();
+            pModelo(2, {{1, 2}});
+            gNumCentrales = 1;
+            gCentrales.redim(1);
+            gArchRE2 = "/casos/Cuenca.re2";
+            gArchFisico = "/casos/Cuenca.fis";
+            interaccion.mostrados.clear();
+            ASSERT_TRUE(fLeer(FormatoZeZ::RE2, c.registros));
+            gIdioma = idioma;
+            const bool convertido = pPasarRE2aNudosYlineas();
+            const std::string marco = fMensajeEsquemaYDatos(FormatoZeZ::RE2, fTexto(c.texto));
+            const std::string titulo = fTexto(1350);
+            gIdioma = 1;
+            EXPECT_FALSE(convertido);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            const auto& m = interaccion.mostrados[0];
+            EXPECT_EQ(m.texto.rfind(marco, 0), 0u) << m.texto;
+            if (idioma != 1) {
+                EXPECT_EQ(m.texto.find(fTexto(c.texto)), std::string::npos) << m.texto;
+            }
+            EXPECT_EQ(m.icono, Icono::Exclamacion);
+            EXPECT_EQ(m.titulo, titulo);
+        }
 }
 
 // Two node records that carry one number in their class would save one element
@@ -1199,6 +1241,17 @@ TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
     EXPECT_EQ(fInformeControlPendiente(), informe);
     EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimo();
     EXPECT_TRUE(std::filesystem::is_empty(temporal));
+
+    // TMPDIR set but empty names no folder: the system's temporary folder is the one
+    // the next variable names (TMP here), as for every other program.
+    {
+        const TemporalEn vacia("");
+        const TemporalEn tmp(temporal, "TMP");
+        EXPECT_TRUE(fImportadoSeAbre()) << fUltimo();
+        EXPECT_TRUE(fTomarEstadoCaso() == importado);
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimo();
+        EXPECT_TRUE(std::filesystem::is_empty(temporal));
+    }
 
     // An aquifer drawn with a number past the case's aquifers, as a conversion that
     // let it through would leave it: the opening's refusal refuses the import.

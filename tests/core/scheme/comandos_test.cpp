@@ -427,9 +427,12 @@ TEST_F(PruebaVelk, ArrastrarNudosYExtremos) {
     const long u2 = fColocarNudoPrueba(5, 300, 0);
     ASSERT_EQ(fTrazarLineaPrueba(a, u1, 10), ResultadoLinea::Completada);
     ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
-    // The end of an intake onto a reservoir is refused; onto another use it re-connects.
+    // The end of an intake onto a reservoir is refused, saying why; onto another use it
+    // re-connects.
     EXPECT_FALSE(fSoltarExtremoLinea(1, 6, b));
-    EXPECT_TRUE(interaccion.mostrados.empty());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(3542));
+    interaccion.pLimpiar();
     EXPECT_TRUE(fSoltarExtremoLinea(1, 6, u2));
     EXPECT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(gMzInciLineasDibujo(2, 1), u2);

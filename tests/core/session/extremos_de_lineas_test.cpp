@@ -168,5 +168,26 @@ TEST_F(PruebaSesion, LaConexionDeUnaCentralEnLaClaseDeLasAportacionesSeLeeComoLa
     }
 }
 
+// Such a connection whose end stands on another symbol than a network node is refused
+// naming the class the file holds (9), not the plant's class it would open as.
+TEST_F(PruebaSesion, UnaConexionDeCentralMalTerminadaSeRechazaConLaClaseDelArchivo) {
+    prueba::pCopiarCasoDemostracion(carpeta);
+    const std::string esquema = (carpeta / "Cuenca.rhs").string();
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(esquema, bytes));
+    const std::string fila12 = " 14 \t 12 \t 1 \t 13 \t 3 \t";
+    const std::size_t donde = bytes.find(fila12);
+    ASSERT_NE(donde, std::string::npos);
+    // Drawn node 6 is the inflow "Cabecera Río Frío" (class 8).
+    bytes.replace(donde, fila12.size(), " 14 \t 9 \t 1 \t 13 \t 6 \t");
+    ASSERT_TRUE(fEscribirBytes(esquema, bytes));
+    const ResultadoCaso r = fAbrirCaso(esquema);
+    ASSERT_FALSE(r.exito);
+    EXPECT_NE(r.mensaje.find("línea dibujada 14: termina en el nudo dibujado 6, de la clase 8, y una línea de la "
+                             "clase 9 termina en un nudo de la red (clase 10)"),
+              std::string::npos)
+        << r.mensaje;
+}
+
 }  // namespace
 }  // namespace velk

@@ -401,21 +401,30 @@ TEST_F(GuardarIntegrado, UnControlDeSoloLecturaDejaElCasoModificadoYSusArchivos)
 }
 
 // A copy of the optimisation sample whose inflow file is missing is refused naming
-// that file, and leaves nothing in the folder it was to be copied into; the report
-// of its design check stays with the case.
+// that file, in the planner's language, and leaves nothing in the folder it was to be
+// copied into; the report of its design check stays with the case.
 TEST_F(GuardarIntegrado, UnaCopiaSinArchivoDeAportacionesSeRechazaNombrandoloYNoDejaNada) {
     fs::create_directories(carpeta / "o");
     fs::create_directories(carpeta / "copia");
     for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("samples/cuenca-optimizacion")))
         if (e.path().filename() != "Apo.apo") fs::copy_file(e.path(), carpeta / "o" / e.path().filename());
-    ASSERT_TRUE(fAbrirCaso(en("o/Cuenca.rho")).exito);
-    interaccion.pLimpiar();
-    EXPECT_EQ(fGuardarCasoEn(en("copia/Cuenca.rho")), ResultadoGuardar::Fallido);
-    ASSERT_FALSE(interaccion.mostrados.empty());
-    const std::string& rechazo = interaccion.mostrados.back().texto;
-    EXPECT_EQ(rechazo, "El archivo no se creó. " + fTexto(1569) + "\n" + en("o/Apo.apo"));
-    EXPECT_TRUE(fs::is_empty(carpeta / "copia"));
-    EXPECT_TRUE(fs::exists(carpeta / "o/ControlVelk.txt"));
+    const std::string primeras[] = {"El archivo no se creó. ", "The file was not created. ",
+                                    "O arquivo não foi criado. "};
+    for (const std::int16_t idioma : {1, 2, 3}) {
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        pReiniciarCaso();
+        ASSERT_TRUE(fAbrirCaso(en("o/Cuenca.rho")).exito);
+        interaccion.pLimpiar();
+        gIdioma = idioma;
+        EXPECT_EQ(fGuardarCasoEn(en("copia/Cuenca.rho")), ResultadoGuardar::Fallido);
+        const std::string falta = fTexto(1569);
+        gIdioma = 1;
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        const std::string& rechazo = interaccion.mostrados.back().texto;
+        EXPECT_EQ(rechazo, primeras[idioma - 1] + falta + "\n" + en("o/Apo.apo"));
+        EXPECT_TRUE(fs::is_empty(carpeta / "copia"));
+        EXPECT_TRUE(fs::exists(carpeta / "o/ControlVelk.txt"));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -439,6 +440,64 @@ TEST_F(TomasContadas, CadaCoeficienteDeRiesgoSigueASuToma) {
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         EXPECT_EQ(coeficientes(), esperado);
     }
+}
+
+// A dragged line end the rules refuse springs back saying why, as a refused end press
+// does, in the planner's language; the drawing stays as it was. In an optimisation
+// case an intake line's end dropped on the other demand is told that each demand has
+// one intake line.
+TEST_F(TomasContadas, UnExtremoSoltadoYRechazadoDicePorQue) {
+    struct Caso {
+        bool optimizacion;
+        const char* linea;  // the line's drawn row, by its number in the file
+        std::int16_t punto;
+        const char* nudo;
+        std::function<std::string()> motivo;
+    };
+    const auto nombreUso = [](std::int16_t u) { return gUsos[u].nombre; };
+    const std::vector<Caso> casos{
+        {true, "5", 6, "Abastecimiento Villanueva", [&] { return fTextoCon(3124, {nombreUso(2)}); }},
+        {false, "1", 1, "Confluencia", [] { return fTexto(3540); }},
+        {false, "1", 6, "Regadío Vega Alta", [] { return fTexto(3542); }},
+        {false, "1", 1, "Desembocadura", [] { return fTexto(3545); }},
+        {false, "7", 1, "Abastecimiento Villanueva", [] { return fTexto(3541); }},
+    };
+    for (const Caso& c : casos)
+        for (const std::int16_t idioma : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(c.optimizacion ? "optimisation" : "simulation") + ", line " + c.linea +
+                         ", point " + std::to_string(c.punto) + " onto " + c.nudo + ", language " +
+                         std::to_string(idioma));
+            pReiniciarCaso();
+            const fs::path dir = carpeta / (std::string(c.optimizacion ? "o" : "s") + c.linea + c.nudo);
+            fs::create_directories(dir);
+            ASSERT_TRUE(c.optimizacion ? fGuardarCasoOptimizacion(dir.string() + "/")
+                                       : fGuardarCasoDemostracion(dir.string() + "/"));
+            ASSERT_NO_FATAL_FAILURE(pAbrirCaso(dir / (c.optimizacion ? "Cuenca.rho" : "Cuenca.rhs")));
+            long nudo = 0;
+            for (long n = 1; n <= gNumNudosDibujo && nudo == 0; ++n)
+                if (gEtiqNudoTexto[n] == c.nudo) nudo = n;
+            ASSERT_NE(nudo, 0);
+            const long linea = std::stol(c.linea);
+            // The line's ends and points as drawn.
+            const auto dibujo = [linea] {
+                std::vector<double> d{static_cast<double>(gMzInciLineasDibujo(1, linea)),
+                                      static_cast<double>(gMzInciLineasDibujo(2, linea))};
+                for (long k = 1; k <= 12; ++k) d.push_back(gPuntosLineas(k, linea));
+                return d;
+            };
+            const std::vector<double> antes = dibujo();
+            gIdioma = idioma;
+            const bool soltado = fSoltarExtremoLinea(linea, c.punto, nudo);
+            const std::string motivo = c.motivo(), titulo = fTexto(1351);
+            gIdioma = 1;
+            EXPECT_FALSE(soltado);
+            EXPECT_EQ(dibujo(), antes);
+            EXPECT_EQ(gModificado, 0);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+            EXPECT_EQ(interaccion.mostrados[0].texto, motivo);
+            EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion);
+            EXPECT_EQ(interaccion.mostrados[0].titulo, titulo);
+        }
 }
 
 }  // namespace
