@@ -444,7 +444,6 @@ public:
     std::vector<std::string> fallos;
     long colocados = 0;
     int conversiones = 0;
-    bool terminada = false;
 
     long fAzar(long n) { return n <= 1 ? 0 : std::uniform_int_distribution<long>(0, n - 1)(azar); }
     template <class V>
@@ -1095,8 +1094,8 @@ public:
         }
         if (v.empty()) return;
         const std::string n = fNombre(fElegir(v));
-        if (!fCambiarTipoNudo(n) || fAzar(2) != 0 || terminada) return;
-        if (fGuardarYComparar() && fallos.empty() && !terminada) fCambiarTipoNudo(n);
+        if (!fCambiarTipoNudo(n) || fAzar(2) != 0) return;
+        if (fGuardarYComparar() && fallos.empty()) fCambiarTipoNudo(n);
     }
     bool fCambiarTipoNudo(const std::string& n) {
         long i = 0;
@@ -1651,10 +1650,11 @@ public:
         const ResultadoGuardar g = fConvertirCaso(sv, sc);
         pPaso(std::string("convert to ") + (aOpti ? "optimisation" : "simulation"));
         if (g != ResultadoGuardar::Guardado && fRechazadoPorElDiseno(aOpti)) {
-            // The case stays open converted, without a file: the sequence ends here.
-            pPaso("convert to optimisation: not saved, refused by the design check");
+            // The case comes back as it was: the model stays, and the sequence goes on.
+            pPaso("convert to optimisation: not saved, refused by the design check, the case given back");
+            if (gModo != m.modo) pFallo("the refused conversion left the case in mode " + gModo);
             interaccion.pLimpiar();
-            terminada = true;
+            candidatos.clear();
             return true;
         }
         for (const auto& msj : interaccion.mostrados)
@@ -1710,7 +1710,7 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
         c.pUnir(gClaseLinea[l], gEtiqLineaTexto[l], gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
     c.guardado = c.m;
     if (s.caso >= 4) c.pQuitarConexiones();
-    for (int k = 0; k < numPasos && c.fallos.empty() && !c.terminada; ++k) {
+    for (int k = 0; k < numPasos && c.fallos.empty(); ++k) {
         // Now and then one of the intake list's own steps.
         if (c.fAzar(8) == 0) {
             c.pPasoDeTomas();
@@ -1730,7 +1730,7 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
         else if (r < 94) c.pCambiarTipoNudo();
         else c.fGuardarYComparar();
     }
-    if (c.fallos.empty() && !c.terminada) c.fGuardarYComparar();
+    if (c.fallos.empty()) c.fGuardarYComparar();
     if (c.fallos.empty()) return "";
     std::ostringstream o;
     o << "seed " << s.semilla << " (" << casos[s.caso] << "): replay with VELK_SECUENCIA=" << s.semilla << "\n";
