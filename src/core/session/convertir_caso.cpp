@@ -83,10 +83,11 @@ bool fLeerEnDisco(const fs::path& ruta, std::string& bytes) {
 
 // Before the converted case's files go in place: a file of the target folder that
 // is there already and would change (the price-equation file, which every case of
-// the folder reads under one name, the options file) is replaced only when the
-// planner says so, while another case of the folder (a scheme file there other
-// than the new one) reads it. The scheme file itself was asked about when it was
-// chosen; what the save copies into subfolders asks for itself.
+// the folder reads under one name, a simulation case's control file, the options
+// file) is replaced only when the planner says so, while another case of the
+// folder (a scheme file there other than the new one) reads it. The scheme file
+// itself was asked about when it was chosen; what the save copies into subfolders
+// asks for itself.
 bool fReemplazarCompartidos(const GuardadoConjunto& guardado, const std::string& esquema) {
     std::error_code ec;
     const fs::path propio = fs::absolute(esquema, ec).lexically_normal();
