@@ -1,7 +1,7 @@
 // A conversion that its save refuses gives the windows the case back: the
-// demonstration case with a type-2 conduit drawn beside "Canal Alto" (two conduits
-// with the same ends once converted to optimisation), converted from the scheme
-// window's menu into a folder of its own.
+// demonstration case with a conduit whose line is not drawn, which the design check
+// of the converted case refuses, converted from the scheme window's menu into a
+// folder of its own.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/scheme/edicion_util.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/prueba_app.h"
@@ -36,14 +35,18 @@ protected:
 };
 
 TEST_F(ConversionRechazada, LaVentanaVuelveAlCasoComoEstaba) {
-    frmMain* f = nullptr;
-    frmOrugc* e = fAbrirDemostracion(carpeta / "cuenca", f, [](frmMain& m) {
+    // "Río Bajo" without its drawn line: converted, the node it leaves has no outflow.
+    const fs::path caso = carpeta / "cuenca";
+    pCopiarCasoDemostracion(caso);
+    pQuitarLineaDibujada(caso / "Cuenca.rhs", "Río Bajo");
+    frmMain* f = fIniciar("", [](frmMain& m) {
         pConectarShell(m);
         pConectarArchivoEsquema();
     });
+    interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
+    f->mnuArchAbrir->trigger();
+    auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(fTrazarLineaPrueba(fNudoDeEtiqueta("Embalse La Peña"), fNudoDeEtiqueta("Confluencia"), 2),
-              ResultadoLinea::Completada);
     const long nudos = gNumNudosDibujo, lineas = gNumLineasDibujo;
     ASSERT_GT(gNumNudosPorClase[3], 0);
     const QString titulo = e->windowTitle(), convertir = e->mnuConvertir->text();
