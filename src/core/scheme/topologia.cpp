@@ -251,6 +251,8 @@ bool pPasarDibujoARegistros(const std::string& tipoEsquema) {
     return true;
 }
 
+bool fDibujoPasable() { return fLineasPasables(false); }
+
 bool pPasarTomasARegistros() {
     if (!fLineasPasables(true)) return false;
     pPasarLineasDeToma();

@@ -40,6 +40,10 @@ bool pPasarDibujoARegistros(const std::string& tipoEsquema);
 // intake. False, with nothing written, when an intake line cannot be passed.
 bool pPasarTomasARegistros();
 
+// Whether every drawn line can be passed to the records, as the save checks them
+// (the same messages), without writing anything.
+bool fDibujoPasable();
+
 // The node count an optimisation case's save checks with: its drawn network nodes.
 std::int16_t fNudosModeloDelDibujo();
 

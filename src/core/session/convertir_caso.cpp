@@ -1,16 +1,27 @@
 #include "core/session/convertir_caso.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/comandos.h"
+#include "core/scheme/control.h"
 #include "core/scheme/convertir.h"
+#include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
 #include "core/session/estado_caso.h"
+
+namespace fs = std::filesystem;
 
 namespace velk {
 
@@ -20,8 +31,11 @@ namespace {
 // network nodes numbered for the model, and each intake where its line now ends (an
 // intake line's end dragged onto another demand takes effect at the save, and the
 // conversion is one), its economic function following it. False, with the tables as
-// they were, when an intake line cannot be passed (the step has said why).
+// they were, when a drawn line cannot be passed (the step has said why).
 bool fTomasComoSeGuardan() {
+    // A line the save could not pass is named as the planner drew it, before the
+    // conversion moves or removes lines.
+    if (!fDibujoPasable()) return false;
     const EstadoCaso antes = fTomarEstadoCaso();
     bool pasadas = false;
     try {
@@ -35,6 +49,68 @@ bool fTomasComoSeGuardan() {
     }
     if (!pasadas) pDevolverEstadoCaso(antes);
     return pasadas;
+}
+
+// The records of a price-equation file without their numbers, in order: two files
+// with the same records give every case the same functions.
+std::vector<std::string> fRegistrosEcuaPrecio(const std::string& bytes) {
+    std::vector<std::string> lineas = fPartirLineas(bytes);
+    if (lineas.size() <= 9) return {};
+    std::vector<std::string> registros(lineas.begin() + 9, lineas.end());
+    for (auto& r : registros) r = r.substr(std::min(r.find('\t'), r.size()));
+    std::sort(registros.begin(), registros.end());
+    return registros;
+}
+
+// Whether `nuevo` gives whoever reads the file what `viejo` gives.
+bool fMismoContenido(const fs::path& ruta, const std::string& viejo, const std::string& nuevo) {
+    if (viejo == nuevo) return true;
+    if (fMinusculasAscii(ruta.filename().string()) == "ecuaprecio.txt")
+        return fRegistrosEcuaPrecio(viejo) == fRegistrosEcuaPrecio(nuevo);
+    return false;
+}
+
+// The file at `ruta` as it stands on the disk (a save in progress does not stand in
+// for it); false when there is none.
+bool fLeerEnDisco(const fs::path& ruta, std::string& bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec)) return false;
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Before the converted case's files go in place: a file of the target folder that
+// is there already and would change (the price-equation file, which every case of
+// the folder reads under one name, a simulation case's control file, the options
+// file) is replaced only when the planner says so, while another case of the
+// folder (a scheme file there other than the new one) reads it. The scheme file
+// itself was asked about when it was chosen; what the save copies into subfolders
+// asks for itself.
+bool fReemplazarCompartidos(const GuardadoConjunto& guardado, const std::string& esquema) {
+    std::error_code ec;
+    const fs::path propio = fs::absolute(esquema, ec).lexically_normal();
+    bool otroCaso = false;
+    std::vector<fs::path> cambian;
+    for (fs::directory_iterator it(propio.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
+        const fs::path ruta = it->path().lexically_normal();
+        if (ruta == propio || !it->is_regular_file(ec)) continue;
+        const std::string ext = fMinusculasAscii(ruta.extension().string());
+        if (ext == ".rhs" || ext == ".rho") otroCaso = true;
+        const auto pendiente = guardado.fPendiente(ruta);
+        if (!pendiente) continue;
+        std::string viejo, nuevo;
+        if (fLeerEnDisco(ruta, viejo) && fLeerEnDisco(*pendiente, nuevo) && fMismoContenido(ruta, viejo, nuevo))
+            continue;
+        cambian.push_back(ruta);
+    }
+    if (!otroCaso || cambian.empty()) return true;
+    std::sort(cambian.begin(), cambian.end());
+    std::string lista;
+    for (const auto& r : cambian) lista += "\n" + r.generic_string();
+    return fMensaje(fTexto(3570) + lista + "\n" + fTexto(3571), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) ==
+           Respuesta::Si;
 }
 
 }  // namespace
@@ -60,6 +136,7 @@ ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
         fMensaje(fTexto(1612) + "\n" + *ruta, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
         return ResultadoGuardar::Cancelado;
 
+    const EstadoCaso antes = fTomarEstadoCaso();
     if (!fTomasComoSeGuardan()) {
         fMensaje(fTexto(3480), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return ResultadoGuardar::Fallido;
@@ -71,16 +148,47 @@ ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
     gModificado = -1;
     if (sc.pMostrarConvertido) sc.pMostrarConvertido();
 
-    const ResultadoGuardar r = fGuardarComoEn(*ruta, tipoAntes, false, sv);
+    // The case's own design report as it was: a refused save may add its findings.
+    const std::string informe = fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt");
+    std::string informeAntes;
+    const bool habiaInforme = fLeerBytes(informe, informeAntes);
+    ServiciosGuardar servicios = sv;
+    bool escritos = false;  // past the design check: every file written, none in place yet
+    servicios.fAntesDePoner = [&](const GuardadoConjunto& g) {
+        escritos = true;
+        return (!sv.fAntesDePoner || sv.fAntesDePoner(g)) && fReemplazarCompartidos(g, *ruta);
+    };
+    const ResultadoGuardar r = fGuardarComoEn(*ruta, tipoAntes, false, servicios);
     if (r == ResultadoGuardar::Guardado) {
         fMensaje(fTexto(1742) + "\r" + fTexto(1743), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return r;
     }
-    // The converted case has no file of its own yet: "Guardar" asks for a name.
-    gTipoEsquema.clear();
-    gModificado = -1;
-    fMensaje(fTexto(1694), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-    return ResultadoGuardar::Fallido;
+    // Not saved (the design check, a line, a declined question, a write that
+    // failed: each has said so): the case comes back as it was, every table, on the
+    // windows too. The findings of a design check that refused it go into the case's
+    // own report, which is named; those of one the planner let pass belong to no case
+    // now, and the report stays as it was.
+    pDevolverEstadoCaso(antes);
+    if (sv.pSeleccionarModo) sv.pSeleccionarModo(gModo);
+    std::string informeAhora;
+    const bool hayInforme = fLeerBytes(informe, informeAhora);
+    if (escritos) {
+        pReiniciarControl();
+        if (habiaInforme && (!hayInforme || informeAhora != informeAntes)) fEscribirBytes(informe, informeAntes);
+        else if (!habiaInforme && hayInforme) fBorrarDejado(informe);
+    } else if (!fInformeControlPendiente().empty() && fEscribirInformeControl(gCarpetaCaso)) {
+        pReiniciarControl();
+    }
+    std::string texto = fTexto(3480);
+    if (!escritos && fLeerBytes(informe, informeAhora) && (!habiaInforme || informeAhora != informeAntes)) {
+        gArchControl = informe;
+        gArchVerResultados[0] = informe;
+        texto += "\n" + fTextoCon(3572, {informe});
+    }
+    fHabilitarMenus();
+    if (sc.pMostrarConvertido) sc.pMostrarConvertido();
+    fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    return r;
 }
 
 }  // namespace velk

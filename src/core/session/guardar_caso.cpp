@@ -87,10 +87,17 @@ bool fDestinosEscribibles(const std::vector<std::string>& rutas) {
 // Runs the writers of a save with every file written under a temporary name and
 // put in place only when all were written; on a failure (or a fault thrown) the
 // temporaries go and every old file stays.
+// `poner`, when given, decides before anything goes in place (`declinado` then).
 template <class F>
-bool fEscribirTodoONada(const std::string& carpeta, F&& escritores) {
+bool fEscribirTodoONada(const std::string& carpeta, F&& escritores,
+                        const std::function<bool(const GuardadoConjunto&)>& poner, bool& declinado) {
     GuardadoConjunto guardado(carpeta);
-    return escritores() && fConfirmarGuardado(guardado);
+    if (!escritores()) return false;
+    if (poner && !poner(guardado)) {
+        declinado = true;
+        return false;
+    }
+    return fConfirmarGuardado(guardado);
 }
 
 // Runs a step that may meet a table index out of range (records and drawing that
@@ -128,6 +135,10 @@ std::string fRechazoOptimizacion() {
     auto falta = [&](const std::string& nombre) {
         if (nombre.empty()) return;
         const std::string ruta = fRutaLeida(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
+        // An inflow whose series file is still to be chosen (a converted case's) is
+        // named by its folder alone: there is no file to miss.
+        std::error_code ec;
+        if (fs::is_directory(ruta, ec)) return;
         if (!fExisteArchivo(ruta) && std::find(faltan.begin(), faltan.end(), ruta) == faltan.end())
             faltan.push_back(ruta);
     };
@@ -296,8 +307,11 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         const std::string& carpetaAntes = casoAntes.gCarpetaCaso;
         const bool mismaCarpeta = !carpetaAntes.empty() && fs::path(carpeta) == fs::path(carpetaAntes);
         if (informeEnDestino && !mismaCarpeta) pDevolverInforme(anterior);
-        if (carpetaAntes.empty() || casoAntes.gTipoEsquema != tipo) return;
-        if ((mismaCarpeta && informeEnDestino) || fEscribirInformeControl(carpetaAntes)) {
+        if (carpetaAntes.empty()) return;
+        // Written into the case's own folder already, or to be written there when
+        // that folder is the case's own form's.
+        if ((mismaCarpeta && informeEnDestino) ||
+            (casoAntes.gTipoEsquema == tipo && fEscribirInformeControl(carpetaAntes))) {
             pReiniciarControl();
             // The viewer names the report where it now is.
             gArchControl = fRutaEnCarpeta(carpetaAntes, "ControlVelk.txt");
@@ -362,9 +376,11 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
 
     gExito = 0;
     bool escrito = false;
+    bool declinado = false;
     if (como) {
         escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
-                      return fEscribirTodoONada(carpeta, [&] { return sv.fEscribirCasoComo(ruta, separador); });
+                      return fEscribirTodoONada(
+                          carpeta, [&] { return sv.fEscribirCasoComo(ruta, separador); }, sv.fAntesDePoner, declinado);
                   });
     } else {
         const auto& escritor = opti ? sv.fCrearArchOPT : sv.fEscribirCaso;
@@ -372,11 +388,12 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
             opti ? std::vector<std::string>{gArchFisico} : std::vector<std::string>{gArchFisico, gArchDatos};
         escrito = escritor && fSinFallaDeIndice([&] {
                       return fDestinosEscribibles(destinos) &&
-                             fEscribirTodoONada(carpeta, [&] { return escritor(std::string()); });
+                             fEscribirTodoONada(
+                                 carpeta, [&] { return escritor(std::string()); }, sv.fAntesDePoner, declinado);
                   });
     }
     if (!escrito) {
-        const ResultadoGuardar r = fallar(ResultadoGuardar::Fallido);
+        const ResultadoGuardar r = fallar(declinado ? ResultadoGuardar::Cancelado : ResultadoGuardar::Fallido);
         informeSinGuardar();
         return r;
     }

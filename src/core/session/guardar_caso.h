@@ -21,6 +21,8 @@
 
 namespace velk {
 
+class GuardadoConjunto;
+
 enum class ResultadoGuardar { Guardado, Cancelado, Fallido };
 
 // What the save needs from the windows and from the writers. Empty members: the
@@ -48,6 +50,10 @@ struct ServiciosGuardar {
     // The scheme view and the side panel's element lists, after a save that
     // renumbered the network nodes.
     std::function<void()> pRedibujarEsquema;
+    // Asked when every file of a save was written under a temporary name and none
+    // is in place yet (`GuardadoConjunto::fDestinos` names them): false keeps every
+    // old file, and the save writes nothing (cancelled).
+    std::function<bool(const GuardadoConjunto&)> fAntesDePoner;
 };
 
 // The writers the system has, with the rest empty.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
+#include "core/base/codificacion.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
@@ -27,6 +29,7 @@
 #include "core/session/convertir_caso.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/estado_caso.h"
+#include "core/session/guardar_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/caso_demostracion.h"
 #include "support/fixture.h"
@@ -403,14 +406,16 @@ TEST_F(Convertir, LoQueSeRechazaNoCambiaNada) {
     EXPECT_EQ(gArchFisico, en("a/Cuenca.rhs"));
     EXPECT_EQ(gNumCondu1, c1);
 
-    // A save that fails: converted, modified and without a file of its own.
+    // A save that fails: the case comes back as it was.
     pUsarFallaEscritura([](const fs::path&) { return false; });
+    const std::int16_t modificado = gModificado;
     EXPECT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Fallido);
-    EXPECT_EQ(ultimo(), fTexto(1694));
-    EXPECT_EQ(gModo, "Opti");
-    EXPECT_EQ(gTipoEsquema, "");
-    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(ultimo(), fTexto(3480));
+    EXPECT_EQ(gModo, "Sim");
+    EXPECT_EQ(gTipoEsquema, "rhs");
+    EXPECT_EQ(gModificado, modificado);
     EXPECT_EQ(gArchFisico, en("a/Cuenca.rhs"));
+    EXPECT_EQ(gNumCondu1, c1);
     EXPECT_FALSE(fs::exists(carpeta / "b/Opti.rho"));
 
     // An imported case converts nothing.
@@ -573,6 +578,173 @@ TEST_F(Convertir, UnaTomaQueNoSePasaNoSeConvierte) {
     EXPECT_TRUE(fTomarEstadoCaso() == antes);
     EXPECT_EQ(gModo, "Sim");
     EXPECT_EQ(mostrados, 0);
+}
+
+// Every case of a folder reads the folder's "EcuaPrecio.txt". A conversion into the
+// folder of another case, either way, does not rewrite it under that case: asked
+// first, with the file named, a "No" writes nothing and gives the case back, and
+// the other case reopens with every function it had. Into a folder of its own the
+// conversion asks nothing.
+TEST_F(Convertir, LasFuncionesDelOtroCasoDeLaCarpetaSeQuedan) {
+    pCasoDemostracion();
+    // The plant and two intakes carry functions, saved with the case.
+    pConEco();
+    const std::set<std::string> propias = {"Central El Salto", "Toma Canal Alto", "Toma Villanueva"};
+    for (long i = 1; i <= gNumElemLista; ++i)
+        if (propias.count(gListaElementos[i].nombre))
+            for (long m = 1; m <= gPeriodosAnio; ++m) gCoefEco(i, m, 2) = 0.25;
+    ASSERT_TRUE(pEscribirArchEcuaPrecio(gArchEcuaPrecio));
+    fs::remove(carpeta / "a/EcuaPrecio.txt.bak");
+    // An optimisation case beside it.
+    fs::copy_file(prueba::fRutaFuente("samples/cuenca-optimizacion/Cuenca.rho"), carpeta / "a/Opti.rho");
+    // The elements with a function, the case opened afresh.
+    auto conFuncion = [this](const std::string& ruta) {
+        pReiniciarCaso();
+        pAbrir(ruta);
+        EXPECT_TRUE(fAsegurarEco(gArchEcuaPrecio));
+        interaccion.pLimpiar();
+        std::set<std::string> r;
+        for (long i = 1; i <= gNumElemLista && i <= gCoefEco.elementos(); ++i)
+            for (long m = 1; m <= gPeriodosAnio; ++m)
+                for (long k = 1; k <= 7; ++k)
+                    if (gCoefEco(i, m, k) != 0) r.insert(gListaElementos[i].nombre);
+        return r;
+    };
+    const std::set<std::string> deCuenca = conFuncion(en("a/Cuenca.rhs"));
+    for (const auto& n : propias) ASSERT_TRUE(deCuenca.count(n)) << n;
+
+    // The planner answers "No" to the question about the folder's files, and the
+    // first button to every other message.
+    struct NoAlReemplazo : InteraccionGuionada {
+        std::vector<std::string> preguntas;
+        Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
+            if (texto.rfind(fTexto(3570), 0) != 0) return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
+            preguntas.push_back(texto);
+            return Respuesta::No;
+        }
+    };
+    // Either way a file the simulation case reads would change: the price-equation
+    // file, without the plant's and the intakes' functions, and the control file.
+    const struct {
+        const char* abrir;
+        const char* destino;
+        const char* cambia;
+    } direcciones[] = {{"a/Cuenca.rhs", "a/Cuenca.rho", "a/EcuaPrecio.txt"}, {"a/Opti.rho", "a/Opti.rhs", "a/Datos.dat"}};
+    for (const auto& [abrir, destino, cambia] : direcciones) {
+        SCOPED_TRACE(destino);
+        conFuncion(en(abrir));
+        const auto archivos = prueba::fArchivosDeCarpeta(carpeta / "a");
+        gExito = 1;
+        const EstadoCaso antes = fTomarEstadoCaso();
+        NoAlReemplazo no;
+        no.archivos.push_back(en(destino));
+        pUsarInteraccion(&no);
+        ServiciosGuardar sv = fServiciosGuardar();
+        ServiciosConvertir sc;
+        const ResultadoGuardar r = fConvertirCaso(sv, sc);
+        pUsarInteraccion(&interaccion);
+        EXPECT_EQ(r, ResultadoGuardar::Cancelado);
+        // Asked once, naming the files that would change.
+        ASSERT_EQ(no.preguntas.size(), 1u);
+        EXPECT_NE(no.preguntas[0].find("\n" + en(cambia) + "\n"), std::string::npos) << no.preguntas[0];
+        EXPECT_TRUE(no.preguntas[0].ends_with("\n" + fTexto(3571)));
+        ASSERT_FALSE(no.mostrados.empty());
+        EXPECT_EQ(no.mostrados.back().texto, fTexto(3480));
+        gExito = 1;
+        EXPECT_TRUE(fTomarEstadoCaso() == antes);
+        EXPECT_EQ(prueba::fArchivosDeCarpeta(carpeta / "a"), archivos);
+        EXPECT_EQ(conFuncion(en("a/Cuenca.rhs")), deCuenca);
+    }
+
+    // Into a folder of its own: nothing to ask, and the case it leaves keeps its own.
+    conFuncion(en("a/Cuenca.rhs"));
+    const auto archivos = prueba::fArchivosDeCarpeta(carpeta / "a");
+    ASSERT_EQ(fConvertirEn(en("b/Cuenca.rho")), ResultadoGuardar::Guardado) << ultimo();
+    for (const auto& x : interaccion.mostrados) EXPECT_NE(x.botones, Botones::SiNo) << x.texto;
+    EXPECT_EQ(prueba::fArchivosDeCarpeta(carpeta / "a"), archivos);
+    EXPECT_EQ(conFuncion(en("a/Cuenca.rhs")), deCuenca);
+    std::set<std::string> quedan = deCuenca;
+    for (const auto& n : propias) quedan.erase(n);
+    EXPECT_EQ(conFuncion(en("b/Cuenca.rho")), quedan);
+}
+
+// A conversion whose converted case cannot be saved gives the case back as it was,
+// every table, writes nothing in either folder and says why: the design check's
+// findings (text 1403, and the report in the case's own folder, named), or the line
+// that is not joined. An inflow whose series file the conversion left to choose is
+// never said to be missing.
+TEST_F(Convertir, UnaConversionQueNoSeGuardaDevuelveElCaso) {
+    const struct {
+        const char* que;
+        std::function<void()> preparar;
+        bool diseno;  // refused by the design check; otherwise for a line
+    } casos[] = {
+        {"a type-2 conduit beside \"Canal Alto\"",
+         [] {
+             ASSERT_EQ(prueba::fTrazarLineaPrueba(prueba::fNudoDeEtiqueta("Embalse La Peña"),
+                                                  prueba::fNudoDeEtiqueta("Confluencia"), 2),
+                       ResultadoLinea::Completada);
+         },
+         true},
+        {"\"Río Bajo\" without its line",
+         [this] {
+             prueba::pQuitarLineaDibujada(carpeta / "a/Cuenca.rhs", "Río Bajo");
+             pReiniciarCaso();
+             pAbrir(en("a/Cuenca.rhs"));
+         },
+         true},
+        {"a conduit whose end is on no node",
+         [] {
+             long l = 1;
+             while (l <= gNumLineasDibujo && gClaseLinea[l] != 2) ++l;
+             ASSERT_LE(l, gNumLineasDibujo);
+             gMzInciLineasDibujo(2, l) = 0;
+         },
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(carpeta / "a");
+        fs::remove_all(carpeta / "b");
+        pReiniciarCaso();
+        pCasoDemostracion();
+        c.preparar();
+        if (HasFatalFailure()) return;
+        interaccion.pLimpiar();
+        const auto archivos = prueba::fArchivosDeCarpeta(carpeta / "a");
+        gExito = 1;
+        const EstadoCaso antes = fTomarEstadoCaso();
+        fs::create_directories(carpeta / "b");
+        EXPECT_NE(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Guardado);
+        gExito = 1;
+        EstadoCaso estado = fTomarEstadoCaso();
+        if (c.diseno) {
+            // Every table as it was, save the names of the report, now there.
+            EXPECT_EQ(gArchControl, en("a/ControlVelk.txt"));
+            EXPECT_EQ(gArchVerResultados[0], en("a/ControlVelk.txt"));
+            std::get<TablasNombresArch>(estado) = std::get<TablasNombresArch>(antes);
+            std::get<TablasCaso>(estado).gArchControl = std::get<TablasCaso>(antes).gArchControl;
+        }
+        EXPECT_TRUE(estado == antes);
+        EXPECT_TRUE(fs::is_empty(carpeta / "b"));
+        auto ahora = prueba::fArchivosDeCarpeta(carpeta / "a");
+        const std::string informe = ahora["ControlVelk.txt"];
+        ahora.erase("ControlVelk.txt");
+        EXPECT_EQ(ahora, archivos);
+        std::string textos;
+        for (const auto& x : interaccion.mostrados) textos += x.texto + " | ";
+        SCOPED_TRACE(textos);
+        EXPECT_EQ(textos.find(fTexto(1569)), std::string::npos);
+        if (c.diseno) {
+            EXPECT_NE(textos.find(fTexto(1403) + " | "), std::string::npos) << textos;
+            EXPECT_EQ(ultimo(), fTexto(3480) + "\n" + fTextoCon(3572, {en("a/ControlVelk.txt")}));
+            EXPECT_NE(informe.find(fA1252("Errores de diseño")), std::string::npos);
+        } else {
+            EXPECT_NE(textos.find(fTextoCon(2621, {""}).substr(0, 9)), std::string::npos) << textos;
+            EXPECT_EQ(ultimo(), fTexto(3480));
+            EXPECT_TRUE(informe.empty());
+        }
+    }
 }
 
 TEST_F(Convertir, CostesAlVolverASimulacion) {

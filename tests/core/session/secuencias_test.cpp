@@ -444,7 +444,6 @@ public:
     std::vector<std::string> fallos;
     long colocados = 0;
     int conversiones = 0;
-    bool terminada = false;
 
     long fAzar(long n) { return n <= 1 ? 0 : std::uniform_int_distribution<long>(0, n - 1)(azar); }
     template <class V>
@@ -1095,8 +1094,8 @@ public:
         }
         if (v.empty()) return;
         const std::string n = fNombre(fElegir(v));
-        if (!fCambiarTipoNudo(n) || fAzar(2) != 0 || terminada) return;
-        if (fGuardarYComparar() && fallos.empty() && !terminada) fCambiarTipoNudo(n);
+        if (!fCambiarTipoNudo(n) || fAzar(2) != 0) return;
+        if (fGuardarYComparar() && fallos.empty()) fCambiarTipoNudo(n);
     }
     bool fCambiarTipoNudo(const std::string& n) {
         long i = 0;
@@ -1618,15 +1617,35 @@ public:
                     for (long p = 1; p <= gPeriodosAnio; ++p) v += gUsos[d].volMes[p];
                 return fVolumen(v);
             };
-            std::set<std::string> conLinea;
+            // The conversion first passes the intakes as a save would: a demand takes
+            // its water at the start of its own intake line, and its lines then stand
+            // in the order that node gives them (the lines from it first, then by their
+            // number within the class, then as drawn).
+            std::map<long, std::vector<long>> lineasDeUso;
+            std::map<long, long> nudoDeUso;
             for (long l = 1; l <= gNumLineasDibujo; ++l) {
                 if (gClaseLinea[l] != 10) continue;
                 const TomaEnUso t = fTomaDeLinea(l, "Opti");
                 if (t.uso == 0) continue;
-                const std::string& u = gUsos[t.uso].nombre;
-                const std::string nombre = "T-" + std::to_string(t.posicion) + " U" + std::to_string(t.uso);
-                n.tomas[nombre] = {u, fNombre(gMzInciLineasDibujo(1, l))};
-                n.volumenes[nombre] = volumen(t.uso, t.posicion);
+                lineasDeUso[t.uso].push_back(l);
+                if (t.posicion == 1) nudoDeUso[t.uso] = gMzInciLineasDibujo(1, l);
+            }
+            std::set<std::string> conLinea;
+            for (auto& [d, lineas] : lineasDeUso) {
+                const long nudo = nudoDeUso[d];
+                std::stable_sort(lineas.begin(), lineas.end(), [nudo](long a, long b) {
+                    const bool desdeA = gMzInciLineasDibujo(1, a) == nudo, desdeB = gMzInciLineasDibujo(1, b) == nudo;
+                    if (desdeA != desdeB) return desdeA;
+                    if (gNroLineaEnClase[a] != gNroLineaEnClase[b]) return gNroLineaEnClase[a] < gNroLineaEnClase[b];
+                    return a < b;
+                });
+                const std::string& u = gUsos[d].nombre;
+                for (std::size_t k = 0; k < lineas.size() && k < kMaxTomasUso; ++k) {
+                    const long posicion = static_cast<long>(k) + 1;
+                    const std::string nombre = "T-" + std::to_string(posicion) + " U" + std::to_string(d);
+                    n.tomas[nombre] = {u, fNombre(gMzInciLineasDibujo(1, lineas[k]))};
+                    n.volumenes[nombre] = volumen(d, posicion);
+                }
                 conLinea.insert(u);
             }
             for (long d = 1; d <= gNumUsos; ++d) {
@@ -1651,10 +1670,11 @@ public:
         const ResultadoGuardar g = fConvertirCaso(sv, sc);
         pPaso(std::string("convert to ") + (aOpti ? "optimisation" : "simulation"));
         if (g != ResultadoGuardar::Guardado && fRechazadoPorElDiseno(aOpti)) {
-            // The case stays open converted, without a file: the sequence ends here.
-            pPaso("convert to optimisation: not saved, refused by the design check");
+            // The case comes back as it was: the model stays, and the sequence goes on.
+            pPaso("convert to optimisation: not saved, refused by the design check, the case given back");
+            if (gModo != m.modo) pFallo("the refused conversion left the case in mode " + gModo);
             interaccion.pLimpiar();
-            terminada = true;
+            candidatos.clear();
             return true;
         }
         for (const auto& msj : interaccion.mostrados)
@@ -1710,7 +1730,7 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
         c.pUnir(gClaseLinea[l], gEtiqLineaTexto[l], gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
     c.guardado = c.m;
     if (s.caso >= 4) c.pQuitarConexiones();
-    for (int k = 0; k < numPasos && c.fallos.empty() && !c.terminada; ++k) {
+    for (int k = 0; k < numPasos && c.fallos.empty(); ++k) {
         // Now and then one of the intake list's own steps.
         if (c.fAzar(8) == 0) {
             c.pPasoDeTomas();
@@ -1730,7 +1750,7 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
         else if (r < 94) c.pCambiarTipoNudo();
         else c.fGuardarYComparar();
     }
-    if (c.fallos.empty() && !c.terminada) c.fGuardarYComparar();
+    if (c.fallos.empty()) c.fGuardarYComparar();
     if (c.fallos.empty()) return "";
     std::ostringstream o;
     o << "seed " << s.semilla << " (" << casos[s.caso] << "): replay with VELK_SECUENCIA=" << s.semilla << "\n";
@@ -1742,10 +1762,14 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
 }
 
 // Seeds 1 to 32 of 40 steps each in a test run (about 20 s with the sanitizers);
-// VELK_SECUENCIAS=n runs seeds 1 to n, for a longer search by hand.
-unsigned fNumeroSemillas() {
-    const char* n = std::getenv("VELK_SECUENCIAS");
-    return n && *n ? static_cast<unsigned>(std::stoul(n)) : 32u;
+// VELK_SECUENCIAS=n runs seeds 1 to n, and VELK_SECUENCIAS=a-b seeds a to b, for a
+// longer search by hand (in batches).
+std::pair<unsigned, unsigned> fSemillas() {
+    const std::string n = std::getenv("VELK_SECUENCIAS") ? std::getenv("VELK_SECUENCIAS") : "";
+    if (n.empty()) return {1u, 32u};
+    const std::size_t guion = n.find('-');
+    if (guion == std::string::npos) return {1u, static_cast<unsigned>(std::stoul(n))};
+    return {static_cast<unsigned>(std::stoul(n.substr(0, guion))), static_cast<unsigned>(std::stoul(n.substr(guion + 1)))};
 }
 
 // Each seed runs one sequence on one of the six cases (the seed modulo 6).
@@ -1754,7 +1778,7 @@ TEST_F(Secuencias, CadaRegistroSigueASuElemento) {
     std::vector<unsigned> semillas;
     if (const char* una = std::getenv("VELK_SECUENCIA"); una && *una) semillas.push_back(static_cast<unsigned>(std::stoul(una)));
     else
-        for (unsigned k = 1; k <= fNumeroSemillas(); ++k) semillas.push_back(k);
+        for (unsigned k = fSemillas().first; k <= fSemillas().second; ++k) semillas.push_back(k);
     int fallidas = 0;
     for (unsigned semilla : semillas) {
         const std::string r = fCorrer({semilla, static_cast<int>(semilla % 6)}, 40);
