@@ -494,8 +494,10 @@ TEST_F(PruebaRestricciones, LasListasDeEmbalsesDejanLaTabla) {
     d().CBaceptar->click();
     EXPECT_FALSE(d().isVisible());
     EXPECT_TRUE(interaccion.mostrados.empty());
-    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][2], 50);
-    EXPECT_EQ(gIndicadoresAlarma[1].numEmbalses, gNumEmbalses);
+    // In the table the option keeps (one for every period, or period 1's).
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    EXPECT_EQ(ind.puntosComun != 0 ? ind.tablaComun[1][2] : ind.tablasMes[1][1][2], 50);
+    EXPECT_EQ(ind.numEmbalses, gNumEmbalses);
 }
 
 TEST_F(PruebaRestricciones, VentanaDePrioridades) {
