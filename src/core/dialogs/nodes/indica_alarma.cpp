@@ -26,6 +26,13 @@ long fPeriodos() { return std::clamp<long>(gPeriodosAnio, 1, kMaxPeriodosAnio); 
 
 bool fVacia(const TablaTexto& g, int fila, int col) { return fRecortar(g.fTexto(fila, col)).empty(); }
 
+// The table's points: the rows before the first row with an empty cell.
+int fPuntosTabla(const TablaTexto& g) {
+    int puntos = 0;
+    while (puntos < kFilas && !fVacia(g, puntos + 1, 1) && !fVacia(g, puntos + 1, 2)) ++puntos;
+    return puntos;
+}
+
 // The X letter, "=", 17 blanks, the Y letter and "= ".
 std::string fRotuloCalculo(int direccion) {
     return std::string(direccion == 0 ? "V" : "I") + "=" + std::string(17, ' ') + (direccion == 0 ? "I" : "V") + "= ";
@@ -92,10 +99,13 @@ void EditorIndicaAlarma::pMostrar(int indice) {
 void EditorIndicaAlarma::pCargarCopia() {
     const tIndicadorAlarma& ind = gIndicadoresAlarma[numero_];
     CopiaTablasIndicador& c = form.tablasEdicion;
-    for (long fila = 1; fila <= 2; ++fila)
-        for (long m = 1; m <= kMaxPeriodosAnio; ++m)
-            for (long p = 1; p <= kMaxPuntosIndicador; ++p) c.tablas[fila][m][p] = ind.tablasMes[fila][m][p];
-    for (long m = 1; m <= kMaxPeriodosAnio; ++m) c.puntos[m] = ind.puntosMes[m];
+    // Each period's points, and zeros after them (what the record keeps there is no point).
+    for (long m = 1; m <= kMaxPeriodosAnio; ++m) {
+        c.puntos[m] = ind.puntosMes[m];
+        const long puntos = std::clamp<long>(ind.puntosMes[m], 0, kMaxPuntosIndicador);
+        for (long fila = 1; fila <= 2; ++fila)
+            for (long p = 1; p <= kMaxPuntosIndicador; ++p) c.tablas[fila][m][p] = p <= puntos ? ind.tablasMes[fila][m][p] : 0.0;
+    }
 }
 
 void EditorIndicaAlarma::pPrepararNuevo() {
@@ -163,27 +173,39 @@ bool EditorIndicaAlarma::fDosPuntos() const {
 }
 
 bool EditorIndicaAlarma::fOrdenCorrecto() const {
+    // The rows the point count takes, and no other: an emptied row ends the table, a
+    // volume 0 inside it is a point.
     const TablaTexto& g = form.MSFlexGrid2;
-    int puntos = 1;
-    while (puntos < kFilas && g.fValor(puntos + 1, 1) != 0.0) ++puntos;
+    const int puntos = fPuntosGrilla();
     for (int i = 2; i <= puntos; ++i)
         if (g.fValor(i, 1) < g.fValor(i - 1, 1)) return false;
     return true;
 }
 
-int EditorIndicaAlarma::fPuntosGrilla() const {
+int EditorIndicaAlarma::fPuntosGrilla() const { return fPuntosTabla(form.MSFlexGrid2); }
+
+int EditorIndicaAlarma::fFilaSuelta() const {
     const TablaTexto& g = form.MSFlexGrid2;
-    int puntos = 0;
-    while (puntos < kFilas && !fVacia(g, puntos + 1, 1) && !fVacia(g, puntos + 1, 2)) ++puntos;
-    return puntos;
+    for (int i = fPuntosGrilla() + 1; i <= kFilas; ++i)
+        if (!fVacia(g, i, 1) || !fVacia(g, i, 2)) return i;
+    return 0;
+}
+
+bool EditorIndicaAlarma::fSinFilasSueltas() const {
+    const int fila = fFilaSuelta();
+    if (fila == 0) return true;
+    pError(fTextoCon(1768, {std::to_string(fila)}));
+    return false;
 }
 
 void EditorIndicaAlarma::pGuardarPeriodo(int periodo, int puntos) {
+    // The rows after the points hold no stale point of an earlier, longer table: the
+    // record counts a period's points up to its first point 0 / 0.
     CopiaTablasIndicador& c = form.tablasEdicion;
     c.puntos[periodo] = static_cast<std::int16_t>(puntos);
-    for (int i = 1; i <= puntos; ++i) {
-        c.tablas[1][periodo][i] = form.MSFlexGrid2.fValor(i, 1);
-        c.tablas[2][periodo][i] = form.MSFlexGrid2.fValor(i, 2);
+    for (int i = 1; i <= kFilas; ++i) {
+        c.tablas[1][periodo][i] = i <= puntos ? form.MSFlexGrid2.fValor(i, 1) : 0.0;
+        c.tablas[2][periodo][i] = i <= puntos ? form.MSFlexGrid2.fValor(i, 2) : 0.0;
     }
 }
 
@@ -209,6 +231,10 @@ bool EditorIndicaAlarma::fCambiarPeriodo(int nuevo) {
         pMostrarPeriodo(periodo_);
         return false;
     }
+    if (!fSinFilasSueltas()) {
+        form.CBmeses.pElegir(periodo_ - 1);
+        return false;
+    }
     if (!fOrdenCorrecto()) {
         pError(fTexto(1760));
         form.CBmeses.pElegir(periodo_ - 1);
@@ -224,7 +250,13 @@ void EditorIndicaAlarma::pElegirOpcion(int opcion) {
     form.OBmeses.elegida = opcion;
     form.CBmeses.visible = form.CBmeses.habilitada = opcion == 1;
     if (opcion == 1) {
-        if (periodo_ != 1) fCambiarPeriodo(1);
+        // The grid's table becomes period 1's through the period change, whose
+        // refusal keeps the option as it was.
+        if (periodo_ != 1 && !fCambiarPeriodo(1)) {
+            form.OBmeses.elegida = 0;
+            form.CBmeses.visible = form.CBmeses.habilitada = false;
+            return;
+        }
         form.CBmeses.pElegir(0);
         periodo_ = 1;
         return;
@@ -247,6 +279,7 @@ bool EditorIndicaAlarma::fAceptar() {
         pError(fTexto(1758));
         return false;
     }
+    if (!fSinFilasSueltas()) return false;
     if (!fDosPuntos()) {
         pError(fTexto(1759));
         return false;
@@ -325,24 +358,29 @@ bool EditorIndicaAlarma::fEliminar() {
 
 double fInterpolarIndicador(const TablaTexto& g, int columnaX, bool ultimoTramo, double x) {
     const int columnaY = columnaX == 1 ? 2 : 1;
-    int n = 0;
-    while (n < kFilas && !(fVacia(g, n + 1, 1) && fVacia(g, n + 1, 2))) ++n;
+    const int n = fPuntosTabla(g);
     if (n < 2) return 0.0;
     auto X = [&](int i) { return g.fValor(i, columnaX); };
     auto Y = [&](int i) { return g.fValor(i, columnaY); };
+    // The segment from point i to point i + d where x lies above X(i) and up to
+    // X(i + d): the first with "VI", the last with "IV". A segment runs between two
+    // points of the table, never to the heading or an empty row.
+    const int d = X(2) >= X(1) ? 1 : -1;
     int tramo = 0;
-    for (int i = 1; i < n; ++i) {
-        const double lo = std::min(X(i), X(i + 1)), hi = std::max(X(i), X(i + 1));
-        if (x >= lo && x <= hi) {
-            tramo = i;
-            if (!ultimoTramo) break;
-        }
+    for (int i = 1; i <= n; ++i) {
+        const int j = i + d;
+        if (j < 1 || j > n || !(X(i) < x && x <= X(j))) continue;
+        tramo = std::min(i, j);
+        if (!ultimoTramo) break;
     }
     if (tramo == 0) {
-        // Beyond the points: along the segment at the nearer end.
-        const bool creciente = X(n) >= X(1);
-        const bool debajo = x < std::min(X(1), X(n));
-        tramo = (debajo == creciente) ? 1 : n - 1;
+        // At the first point, its value; beyond the last point, and with all 10 points
+        // wherever no segment holds x, the last segment; elsewhere (before the first
+        // point) nothing: 0.
+        if (x == X(1)) return Y(1);
+        const bool trasElUltimo = X(n) >= X(1) ? x >= X(n) : x <= X(n);
+        if (!trasElUltimo && n < kFilas) return 0.0;
+        tramo = n - 1;
     }
     const double dx = X(tramo + 1) - X(tramo);
     const double s = dx == 0.0 ? 0.0 : (Y(tramo + 1) - Y(tramo)) / dx;

@@ -77,7 +77,14 @@ private:
     void pMostrarPeriodo(int periodo);
     bool fDosPuntos() const;
     bool fOrdenCorrecto() const;
+    // The table's points: the rows before the first row with an empty cell.
     int fPuntosGrilla() const;
+    // The first row after the points that holds anything (a row filled in part, or
+    // below an empty row), 0 when none.
+    int fFilaSuelta() const;
+    // False (after a message naming the row) when the grid holds such a row: it is
+    // neither stored as 0 nor dropped.
+    bool fSinFilasSueltas() const;
     void pGuardarPeriodo(int periodo, int puntos);
 
     std::int16_t numero_ = 0;
@@ -86,9 +93,12 @@ private:
     bool seCambioSolo_ = false;
 };
 
-// The calculator on the table's points (rows before the first empty one): the
-// value y at x, linear between points and along the first or last segment beyond
-// them; `columnaX` 1 (volume) or 2 (coefficient). Fewer than 2 points give 0.
+// The calculator on the table's points (the rows before the first row with an empty
+// cell): the value y at x, linear between points, the first point's value at it and
+// the last segment beyond the last point; before the first point 0, unless the table
+// has all 10 points, when the last segment gives it too. `columnaX` 1 (volume) or 2
+// (coefficient); `ultimoTramo` takes the last segment that holds x, not the first.
+// Fewer than 2 points give 0.
 double fInterpolarIndicador(const TablaTexto& g, int columnaX, bool ultimoTramo, double x);
 
 }  // namespace velk

@@ -145,11 +145,15 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
         pRefrescar();
     });
     connect(CBaceptar, &QPushButton::clicked, this, &frmIndicaAlarma::pAceptar);
+    // The reservoir lists read no cell; the form is read first so that showing it
+    // again keeps the table as the grid shows it.
     connect(lbElemDisp, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
+        pLeerForm();
         editor.pMover(true, {lbElemDisp->row(it)});
         pRefrescar();
     });
     connect(lbElemSelec, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
+        pLeerForm();
         editor.pMover(false, {lbElemSelec->row(it)});
         pRefrescar();
     });
@@ -157,41 +161,57 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
     connect(cbElegir[2], &QPushButton::clicked, this, [this] { pMoverElegidos(false); });
     for (int i : {1, 3})
         connect(cbElegir[i], &QPushButton::clicked, this, [this, i] {
+            pLeerForm();
             editor.pMoverTodos(i == 1);
             pRefrescar();
         });
+    // Every control that reads the table ends the number being typed first, checked
+    // as leaving its cell checks it: a number the cell refuses is refused there (its
+    // message, the cell back to what it held) and the control does nothing more, its
+    // choice back where it was.
     for (int i = 0; i < 2; ++i)
         connect(OBmeses[i], &QRadioButton::clicked, this, [this, i] {
             const int antes = editor.form.OBmeses.elegida;
+            const bool tomado = fTerminarNumero();
             pLeerForm();
             editor.form.OBmeses.elegida = antes;
-            editor.pElegirOpcion(i);
+            if (tomado) editor.pElegirOpcion(i);
             pRefrescar();
         });
     connect(CBmeses, &QComboBox::activated, this, [this](int i) {
+        const bool tomado = fTerminarNumero();
         pLeerForm();
-        editor.fCambiarPeriodo(i + 1);
+        if (tomado) editor.fCambiarPeriodo(i + 1);
+        else editor.form.CBmeses.pElegir(editor.fPeriodo() - 1);
         fEditor(0).pReiniciar();
         pRefrescar();
     });
     connect(cbVariable, &QComboBox::activated, this, [this](int i) {
+        const int antes = editor.form.cbVariable.indice;
+        const bool tomado = fTerminarNumero();
         pLeerForm();
-        editor.pElegirVariable(i);
+        if (tomado) editor.pElegirVariable(i);
+        else editor.form.cbVariable.pElegir(antes);
         pRefrescar();
     });
     connect(tbX, &QLineEdit::textChanged, this, [this] {
+        // The box's text is changed already: the value follows the table as the
+        // number being typed leaves it, taken or given back.
+        fTerminarNumero();
         pLeerForm();
         editor.pCalcular();
         lValor->setText(QString::fromStdString(editor.form.lValor));
     });
     connect(CBnuevoIndicador, &QPushButton::clicked, this, [this] {
+        const bool tomado = fTerminarNumero();
         pLeerForm();
-        if (editor.fNuevoIndicador()) fEditor(0).pReiniciar();
+        if (tomado && editor.fNuevoIndicador()) fEditor(0).pReiniciar();
         pRefrescar();
     });
     connect(cbEliminar, &QPushButton::clicked, this, [this] {
+        const bool tomado = fTerminarNumero();
         pLeerForm();
-        if (editor.fEliminar()) fEditor(0).pReiniciar();
+        if (tomado && editor.fEliminar()) fEditor(0).pReiniciar();
         pRefrescar();
     });
 
@@ -272,12 +292,21 @@ void frmIndicaAlarma::pRefrescar() {
     if (TBnombre->isVisibleTo(this)) TBnombre->raise();
 }
 
+bool frmIndicaAlarma::fTerminarNumero() {
+    EditorCeldas& celdas = fEditor(0);
+    if (!celdas.fIniciado()) return true;
+    bool tomado = true;
+    pConCeldas(0, [&celdas, &tomado](CeldasGrilla& g) { tomado = celdas.fSalir(g); });
+    return tomado;
+}
+
 void frmIndicaAlarma::pMoverElegidos(bool aSeleccion) {
     QListWidget* l = aSeleccion ? lbElemDisp : lbElemSelec;
     std::vector<int> filas;
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->isSelected()) filas.push_back(i);
     if (filas.empty()) return;
+    pLeerForm();
     editor.pMover(aSeleccion, filas);
     pRefrescar();
 }

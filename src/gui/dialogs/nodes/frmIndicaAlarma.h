@@ -59,6 +59,10 @@ private:
     void pRefrescar();
     void pAjustarGrilla();
     void pAceptar();
+    // The number being typed in the table ended as leaving its cell ends it (read and
+    // checked by the cell's own check): false when the cell refused it (its message
+    // shown, the cell back to what it held).
+    bool fTerminarNumero();
     void pMoverElegidos(bool aSeleccion);
 };
 

@@ -52,8 +52,10 @@ protected:
     std::vector<int> fTextosMostrados() const {
         std::vector<int> r;
         for (const auto& m : interaccion.mostrados)
-            for (int t : {1510, 1512, 1513, 1758, 1759, 1760, 1761, 1766})
-                if (m.texto.rfind(fTexto(t), 0) == 0) r.push_back(t);
+            for (int t : {1510, 1512, 1513, 1758, 1759, 1760, 1761, 1766, 1768}) {
+                const std::string texto = fTexto(t);
+                if (m.texto.rfind(texto.substr(0, texto.find("%1")), 0) == 0) r.push_back(t);
+            }
         return r;
     }
     EditorIndicaAlarma e;
@@ -175,6 +177,106 @@ TEST_F(PruebaIndicador, AceptarExigeEmbalsesDosPuntosYVolumenesCrecientes) {
     EXPECT_TRUE(e.fAceptar());
     EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 3);
     EXPECT_EQ(gIndicadoresAlarma[1].numEmbalses, 4);
+}
+
+// The table's points are the rows before the first row with an empty cell, for the
+// point count and the order check alike: a volume 0 after them is a point out of
+// order, not the table's end, and an emptied row ends it. A row filled in part, or
+// below an empty row, is refused by "Aceptar" and by a period change with the message
+// naming the row; the record stays as it was.
+TEST_F(PruebaIndicador, LasFilasDeLaTablaSonLasDeAntesDeLaPrimeraCeldaVacia) {
+    struct Fila {
+        const char* volumen;
+        const char* coef;
+    };
+    struct Caso {
+        std::vector<Fila> filas;  // rows 1 on; the rest empty
+        int mensaje;              // 0: accepted
+        int fila;                 // the row the message names
+        int puntos;               // points stored when accepted
+    };
+    const std::vector<Caso> casos{
+        {{{"0", "1"}, {"100", ".5"}}, 0, 0, 2},
+        {{{"0", "1"}, {"100", ".5"}, {"", ""}}, 0, 0, 2},
+        {{{"0", "1"}, {"100", ".5"}, {"0", ".2"}}, 1760, 0, 0},
+        {{{"0", "1"}, {"100", ".5"}, {"", ".2"}}, 1768, 3, 0},
+        {{{"0", "1"}, {"100", ".5"}, {"150", ""}}, 1768, 3, 0},
+        {{{"0", "1"}, {"100", ""}}, 1768, 2, 0},
+        {{{"0", "1"}, {"100", ".5"}, {"", ""}, {"200", ".1"}}, 1768, 4, 0},
+        {{{"0", "1"}, {"100", ".5"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ".1"}}, 1768, 10, 0},
+    };
+    pIndicador(1, {1}, {{0, 1}, {10, 0.5}, {20, 0.25}});
+    const auto antes = gIndicadoresAlarma[1];
+    for (const bool porPeriodo : {false, true}) {
+        for (std::size_t k = 0; k < casos.size(); ++k) {
+            const Caso& c = casos[k];
+            SCOPED_TRACE(std::to_string(k) + (porPeriodo ? " por periodo" : " comun"));
+            gIndicadoresAlarma[1] = antes;
+            gIndiceElemDialogo = 0;
+            e.form.CBmeses.pElegir(0);
+            e.pActivar();
+            if (porPeriodo) e.pElegirOpcion(1);
+            for (int i = 1; i <= 10; ++i) {
+                const bool dada = i <= static_cast<int>(c.filas.size());
+                pFila(i, dada ? c.filas[static_cast<std::size_t>(i) - 1].volumen : "",
+                      dada ? c.filas[static_cast<std::size_t>(i) - 1].coef : "");
+            }
+            interaccion.mostrados.clear();
+            // Another period is reached only with a table that "Aceptar" takes, and no
+            // point of it is lost on the way.
+            const bool tomada = porPeriodo ? e.fCambiarPeriodo(2) : e.fAceptar();
+            EXPECT_EQ(tomada, c.mensaje == 0);
+            if (!tomada) {
+                EXPECT_EQ(gIndicadoresAlarma[1], antes);
+                EXPECT_EQ(fTextosMostrados(), std::vector<int>{c.mensaje});
+                if (c.fila > 0) {
+                    EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(1768, {std::to_string(c.fila)}));
+                }
+                if (porPeriodo) {
+                    EXPECT_EQ(e.form.CBmeses.indice, 0);
+                    EXPECT_EQ(e.fPeriodo(), 1);
+                }
+                continue;
+            }
+            EXPECT_TRUE(interaccion.mostrados.empty());
+            const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+            EXPECT_EQ(porPeriodo ? e.form.tablasEdicion.puntos[1] : ind.puntosComun, c.puntos);
+            EXPECT_EQ(porPeriodo ? e.form.tablasEdicion.tablas[1][1][2] : ind.tablaComun[1][2], 100);
+            if (porPeriodo) {
+                EXPECT_EQ(e.form.tablasEdicion.tablas[1][1][3], 0);
+            }
+        }
+    }
+}
+
+// A period's table keeps the points it was left with: a point emptied in the grid,
+// or one the record keeps beyond its count, never comes back as a point.
+TEST_F(PruebaIndicador, UnPuntoVaciadoNoVuelve) {
+    pIndicador(1, {1}, {{0, 1}, {10, 0.5}});
+    tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    ind.puntosComun = 0;
+    for (long m = 1; m <= 12; ++m) {
+        ind.puntosMes[m] = 3;
+        for (long p = 1; p <= 3; ++p) {
+            ind.tablasMes[1][m][p] = 10.0 * static_cast<double>(p);
+            ind.tablasMes[2][m][p] = 1.0 / static_cast<double>(p);
+        }
+    }
+    // Period 2 counts 2 points; its third stays behind in the record.
+    ind.puntosMes[2] = 2;
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    ASSERT_EQ(e.form.OBmeses.elegida, 1);
+    ASSERT_EQ(e.form.MSFlexGrid2.fTexto(3, 1), " 30");
+    // Period 1's third point emptied, then another period shown.
+    pFila(3, "", "");
+    ASSERT_TRUE(e.fCambiarPeriodo(3));
+    ASSERT_TRUE(e.fAceptar());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(ind.puntosMes[1], 2);
+    EXPECT_EQ(ind.puntosMes[2], 2);
+    EXPECT_EQ(ind.puntosMes[3], 3);
+    EXPECT_EQ(ind.puntosMes[4], 3);
 }
 
 TEST_F(PruebaIndicador, CambioDePeriodoYCopiaDeTrabajo) {
@@ -314,6 +416,41 @@ TEST_F(PruebaIndicador, Calculadora) {
     }
     e.pElegirVariable(1);
     EXPECT_EQ(e.form.lValor, "I=                 V= ");
+}
+
+// Before the first point the calculator finds no segment and shows 0.00, in either
+// direction; the first point gives its value and beyond the last point the last
+// segment goes on. A table of all 10 points takes its last segment wherever no
+// segment holds the value, before the first point too.
+TEST_F(PruebaIndicador, CalculadoraAntesDelPrimerPunto) {
+    struct Caso {
+        int puntos;  // 2: (10, 1) (100, .5); 10: volumes 10..100, coefficients 1 then .8 and .5
+        int direccion;
+        const char* x;
+        const char* valor;
+    };
+    const std::vector<Caso> casos{
+        {2, 0, "5", "V=                 I= 0.00"},    {2, 0, "0", "V=                 I= 0.00"},
+        {2, 0, "10", "V=                 I= 1.00"},   {2, 0, "55", "V=                 I= 0.75"},
+        {2, 0, "150", "V=                 I= 0.22"},  {2, 1, "1.2", "I=                 V= 0.00"},
+        {2, 1, "1", "I=                 V= 10.00"},   {2, 1, ".75", "I=                 V= 55.00"},
+        {2, 1, ".25", "I=                 V= 145.00"}, {10, 0, "5", "V=                 I= 3.35"},
+        {10, 0, "50", "V=                 I= 1.00"},  {10, 0, "95", "V=                 I= 0.65"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.puntos) + " " + c.x);
+        for (int i = 1; i <= 10; ++i) pFila(i, "", "");
+        if (c.puntos == 2) {
+            pFila(1, "10", "1");
+            pFila(2, "100", ".5");
+        } else {
+            for (int i = 1; i <= 10; ++i) pFila(i, std::to_string(10 * i), i == 9 ? ".8" : i == 10 ? ".5" : "1");
+        }
+        e.pElegirVariable(c.direccion);
+        e.form.tbX.texto = c.x;
+        e.pCalcular();
+        EXPECT_EQ(e.form.lValor, c.valor);
+    }
 }
 
 }  // namespace

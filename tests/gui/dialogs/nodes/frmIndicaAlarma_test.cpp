@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -321,6 +324,180 @@ TEST_F(PruebaRestricciones, LosPuntosSonLasFilasLlenadas) {
         SCOPED_TRACE(n);
         comprobar(n, 0.25);
     }
+}
+
+// A row filled only in part, or below an empty row, whatever filled or emptied it (a
+// paste, the pop-up "Eliminar"), is neither stored as 0 nor dropped: "Aceptar"
+// refuses it with the message naming the row, and nothing is stored.
+TEST_F(PruebaRestricciones, UnaFilaSueltaSeRechazaNombrandola) {
+    pAbrir();
+    struct Caso {
+        const char* nombre;
+        int fila, col;        // the cell pasted into or cleared
+        const char* pegado;   // nullptr: the pop-up "Eliminar" on the cell
+        int filaMensaje;
+    };
+    const Caso casos[] = {{"volumen sin coeficiente", 3, 1, "150", 3},
+                          {"coeficiente sin volumen", 3, 2, ".2", 3},
+                          {"debajo de una fila vacia", 4, 1, "200\t.1", 4},
+                          {"coeficiente eliminado", 2, 2, nullptr, 2}};
+    gMostrarMenuEmergente = [](QMenu* m) -> QAction* {
+        QAction* eliminar = m->findChild<QAction*>("mnuEdEliminar");
+        if (eliminar) eliminar->trigger();
+        return eliminar;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        gModoDialogo = "Agregar";
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        ASSERT_TRUE(d().isVisible());
+        Grilla& g = *d().MSFlexGrid2;
+        for (int fila = 1; fila < g.Rows(); ++fila)
+            for (int col = 1; col <= 2; ++col) g.pFijarTextMatrix(fila, col, QString());
+        pLlenarNuevo();
+        g.setFocus();
+        g.setCurrentCell(c.fila, c.col);
+        if (c.pegado) {
+            // The whole row when two fields are pasted.
+            if (QString(c.pegado).contains('\t')) g.pFijarColSel(2);
+            QApplication::clipboard()->setText(c.pegado);
+            QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QMouseEvent clic(QEvent::MouseButtonPress, g.visualRect(g.model()->index(c.fila, c.col)).center(),
+                             g.viewport()->mapToGlobal(QPoint()), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(g.viewport(), &clic);
+            ASSERT_EQ(g.TextMatrix(c.fila, c.col), "");
+        }
+        interaccion.mostrados.clear();
+        d().CBaceptar->click();
+        EXPECT_TRUE(d().isVisible());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(1768, {std::to_string(c.filaMensaje)}));
+        EXPECT_EQ(gNumIndicadores, 0);
+        d().CBcancelar->click();
+    }
+}
+
+// Every control of the editor that reads the table ends the number being typed
+// first, with the cell's own check: "1.5" typed into point 2's coefficient and not
+// left is refused there with text 1512, the cell back to 0.5, and the control does
+// nothing more (the period, the option and the direction stay, no new indicator, no
+// deletion, the calculator on 0.5). "Aceptar" then stores the indicator as it was.
+TEST_F(PruebaRestricciones, LosControlesTerminanElNumeroTecleado) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    QTimer::singleShot(0, [] {
+        pLlenarNuevo();
+        d().CBaceptar->click();
+    });
+    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    // One table per period, (0, 1) (100, 0.5) in each.
+    tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    ind.puntosComun = 0;
+    for (int m = 1; m <= gPeriodosAnio; ++m) {
+        ind.puntosMes[m] = 2;
+        ind.tablasMes[1][m][1] = 0;
+        ind.tablasMes[2][m][1] = 1;
+        ind.tablasMes[1][m][2] = 100;
+        ind.tablasMes[2][m][2] = 0.5;
+    }
+    const tIndicadorAlarma antes = ind;
+    struct Control {
+        const char* nombre;
+        std::function<void()> usar;
+        std::function<void()> sinEfecto;
+    };
+    const std::vector<Control> controles{
+        {"CBmeses",
+         [] {
+             d().CBmeses->setCurrentIndex(1);
+             emit d().CBmeses->activated(1);
+         },
+         [] {
+             EXPECT_EQ(d().CBmeses->currentIndex(), 0);
+             EXPECT_EQ(d().editor.fPeriodo(), 1);
+         }},
+        {"OBmeses(0)", [] { d().OBmeses[0]->click(); }, [] { EXPECT_TRUE(d().OBmeses[1]->isChecked()); }},
+        {"cbVariable",
+         [] {
+             d().cbVariable->setCurrentIndex(1);
+             emit d().cbVariable->activated(1);
+         },
+         [] { EXPECT_EQ(d().cbVariable->currentIndex(), 0); }},
+        {"tbX", [] { d().tbX->setText("100"); },
+         [] { EXPECT_EQ(d().lValor->text(), "V=                 I= 0.50"); }},
+        {"CBnuevoIndicador", [] { d().CBnuevoIndicador->click(); },
+         [] {
+             EXPECT_FALSE(d().TBnombre->isVisible());
+             EXPECT_EQ(gModoDialogo, "Mostrar");
+         }},
+        {"cbEliminar", [] { d().cbEliminar->click(); }, [] { EXPECT_EQ(gNumIndicadores, 1); }},
+    };
+    for (const Control& c : controles) {
+        SCOPED_TRACE(c.nombre);
+        gModoDialogo = "Mostrar";
+        gIndiceElemDialogo = 0;
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        ASSERT_TRUE(d().isVisible());
+        ASSERT_TRUE(d().OBmeses[1]->isChecked());
+        d().cbVariable->setCurrentIndex(0);
+        emit d().cbVariable->activated(0);
+        Grilla& g = *d().MSFlexGrid2;
+        g.setFocus();
+        g.setCurrentCell(2, 2);
+        pTeclas(&g, "1.5");
+        ASSERT_EQ(g.TextMatrix(2, 2).trimmed(), "1.5");
+        interaccion.mostrados.clear();
+        c.usar();
+        QApplication::processEvents();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1512));
+        EXPECT_EQ(g.TextMatrix(2, 2).trimmed().toDouble(), 0.5);
+        c.sinEfecto();
+        d().CBaceptar->click();
+        EXPECT_FALSE(d().isVisible());
+        if (d().isVisible()) d().CBcancelar->click();
+        EXPECT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(gIndicadoresAlarma[1], antes);
+    }
+}
+
+// The reservoir lists leave the table as the grid shows it: a volume typed and ended
+// before a reservoir is chosen is stored.
+TEST_F(PruebaRestricciones, LasListasDeEmbalsesDejanLaTabla) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    QTimer::singleShot(0, [] {
+        pLlenarNuevo();
+        d().CBaceptar->click();
+    });
+    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    gModoDialogo = "Mostrar";
+    gIndiceElemDialogo = 0;
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    Grilla& g = *d().MSFlexGrid2;
+    g.setFocus();
+    g.setCurrentCell(2, 1);
+    pTeclas(&g, "50\r");
+    ASSERT_GE(d().lbElemDisp->count(), 1);
+    emit d().lbElemDisp->itemDoubleClicked(d().lbElemDisp->item(0));
+    EXPECT_EQ(g.TextMatrix(2, 1).trimmed().toDouble(), 50);
+    emit d().lbElemSelec->itemDoubleClicked(d().lbElemSelec->item(0));
+    ASSERT_GE(d().lbElemDisp->count(), 1);
+    d().lbElemDisp->item(0)->setSelected(true);
+    d().cbElegir[0]->click();
+    d().cbElegir[3]->click();
+    d().cbElegir[1]->click();
+    EXPECT_EQ(g.TextMatrix(2, 1).trimmed().toDouble(), 50);
+    interaccion.mostrados.clear();
+    d().CBaceptar->click();
+    EXPECT_FALSE(d().isVisible());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    // In the table the option keeps (one for every period, or period 1's).
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    EXPECT_EQ(ind.puntosComun != 0 ? ind.tablaComun[1][2] : ind.tablasMes[1][1][2], 50);
+    EXPECT_EQ(ind.numEmbalses, gNumEmbalses);
 }
 
 TEST_F(PruebaRestricciones, VentanaDePrioridades) {
