@@ -1,10 +1,7 @@
 // The paths of the window tests (see rutas_prueba.h).
+#include "support/rutas_prueba.h"
+
 namespace velk::prueba {
-extern const char* const kRutaFuente;
-extern const char* const kRutaPruebas;
-extern const char* const kRutaPrograma;
-extern const char* const kRutaCasecopy;
-extern const char* const kRutaCaseimport;
 const char* const kRutaFuente = VELK_RUTA_FUENTE;
 const char* const kRutaPruebas = VELK_RUTA_PRUEBAS;
 const char* const kRutaPrograma = VELK_RUTA_PROGRAMA;
