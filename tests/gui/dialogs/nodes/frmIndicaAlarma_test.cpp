@@ -326,6 +326,110 @@ TEST_F(PruebaRestricciones, LosPuntosSonLasFilasLlenadas) {
     }
 }
 
+// "0" Tab "1" Tab "100" Tab ".5" Enter on a new indicator of "Embalse La Peña", then
+// row 3 emptied again before "Aceptar", whatever emptied it (typed and erased, a
+// refused paste, an empty field pasted, a paste into the row above it): the
+// indicator holds the two points the planner typed, (0, 1) and (100, 0.5), every
+// month, never a third point 0 / 0, and the case saved and opened again has them.
+// In every language of the program.
+TEST_F(PruebaRestricciones, LaFilaVaciadaNoEsUnPunto) {
+    pAbrir();
+    const std::string archivo = gCarpetaCaso + "Cuenca.rhs";
+    struct Vaciado {
+        const char* nombre;
+        std::function<void(Grilla&)> vaciar;
+        std::size_t mensajes;  // the messages the emptying itself shows
+    };
+    const auto pegar = [](Grilla& g, const char* texto) {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+    };
+    const std::vector<Vaciado> vaciados{
+        {"tecleado y borrado",
+         [](Grilla& g) {
+             pTeclas(&g, "5");
+             QTest::keyClick(&g, Qt::Key_Backspace);
+         },
+         0},
+        {"pegado rechazado", [&pegar](Grilla& g) { pegar(g, "-5"); }, 1},
+        {"campo vacio pegado",
+         [&pegar](Grilla& g) {
+             pTeclas(&g, "5");
+             pegar(g, " ");
+         },
+         0},
+        {"pegado encima",
+         [&pegar](Grilla& g) {
+             QTest::keyClick(&g, Qt::Key_Up, Qt::ShiftModifier);
+             pegar(g, ".5");
+         },
+         0},
+    };
+    const auto comprobar = [](std::int16_t n) {
+        const tIndicadorAlarma& ind = gIndicadoresAlarma[n];
+        EXPECT_EQ(ind.puntosComun, 2);
+        EXPECT_EQ(ind.tablaComun[1][1], 0);
+        EXPECT_EQ(ind.tablaComun[1][2], 100);
+        for (int m = 1; m <= gPeriodosAnio; ++m) {
+            EXPECT_EQ(ind.tablaComun[1 + m][1], 1) << m;
+            EXPECT_EQ(ind.tablaComun[1 + m][2], 0.5) << m;
+        }
+    };
+    std::int16_t creados = 0;
+    for (const int idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        for (const Vaciado& v : vaciados) {
+            SCOPED_TRACE(std::string(v.nombre) + " idioma " + std::to_string(idioma));
+            gModoDialogo = "Agregar";
+            frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+            ASSERT_TRUE(d().isVisible());
+            const auto embalse = d().lbElemDisp->findItems("Embalse La Peña", Qt::MatchExactly);
+            ASSERT_FALSE(embalse.isEmpty());
+            emit d().lbElemDisp->itemDoubleClicked(embalse.first());
+            Grilla& g = *d().MSFlexGrid2;
+            g.setFocus();
+            g.setCurrentCell(1, 1);
+            interaccion.mostrados.clear();
+            for (const char* numero : {"0", "1", "100"}) {
+                pTeclas(&g, numero);
+                QTest::keyClick(&g, Qt::Key_Tab);
+            }
+            pTeclas(&g, ".5\r");
+            ASSERT_EQ(g.currentRow(), 3);
+            ASSERT_EQ(g.currentColumn(), 2);
+            v.vaciar(g);
+            EXPECT_EQ(g.TextMatrix(3, 1), "");
+            EXPECT_EQ(g.TextMatrix(3, 2), "");
+            EXPECT_EQ(interaccion.mostrados.size(), v.mensajes);
+            d().CBaceptar->click();
+            EXPECT_FALSE(d().isVisible());
+            EXPECT_EQ(interaccion.mostrados.size(), v.mensajes);
+            if (d().isVisible()) d().CBcancelar->click();
+            ASSERT_EQ(gNumIndicadores, ++creados);
+            comprobar(creados);
+        }
+    }
+    gIdioma = 1;
+    ASSERT_EQ(fGuardarCasoEn(archivo), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(fAbrirCaso(archivo).exito);
+    ASSERT_EQ(gNumIndicadores, creados);
+    for (std::int16_t n = 1; n <= creados; ++n) {
+        SCOPED_TRACE(n);
+        comprobar(n);
+    }
+    // Shown again, the editor has the two points and an empty row 3.
+    gModoDialogo = "Mostrar";
+    gIndiceElemDialogo = 0;
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    const Grilla& g = *d().MSFlexGrid2;
+    EXPECT_EQ(g.TextMatrix(2, 1).trimmed().toDouble(), 100);
+    EXPECT_EQ(g.TextMatrix(2, 2).trimmed().toDouble(), 0.5);
+    EXPECT_EQ(g.TextMatrix(3, 1), "");
+    EXPECT_EQ(g.TextMatrix(3, 2), "");
+    d().CBcancelar->click();
+}
+
 // A row filled only in part, or below an empty row, whatever filled or emptied it (a
 // paste, the pop-up "Eliminar"), is neither stored as 0 nor dropped: "Aceptar"
 // refuses it with the message naming the row, and nothing is stored.
