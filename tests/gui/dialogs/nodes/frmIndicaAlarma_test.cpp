@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "core/base/formato.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/modos.h"
@@ -562,6 +563,84 @@ TEST_F(PruebaRestricciones, LosControlesTerminanElNumeroTecleado) {
         EXPECT_FALSE(d().isVisible());
         if (d().isVisible()) d().CBcancelar->click();
         EXPECT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(gIndicadoresAlarma[1], antes);
+    }
+}
+
+// A new indicator starts with no table in any period, whichever way it is started
+// ("Nuevo indicador" on an indicator with a table per period, or the editor opened
+// to add one after that indicator was shown): the grid keeps what it showed, the
+// other periods are empty, never the tables of the indicator shown before.
+TEST_F(PruebaRestricciones, UnIndicadorNuevoEmpiezaSinTablas) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    QTimer::singleShot(0, [] {
+        pLlenarNuevo();
+        d().CBaceptar->click();
+    });
+    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    ASSERT_GE(gPeriodosAnio, 2);
+    tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    ind.puntosComun = 0;
+    for (int m = 1; m <= gPeriodosAnio; ++m) {
+        ind.puntosMes[m] = 2;
+        ind.tablasMes[1][m][1] = 0;
+        ind.tablasMes[2][m][1] = 1;
+        ind.tablasMes[1][m][2] = 100 + m;
+        ind.tablasMes[2][m][2] = 0.5;
+    }
+    const tIndicadorAlarma antes = ind;
+    // The existing indicator shown (its per-period option and period 1).
+    const auto mostrarExistente = [] {
+        gModoDialogo = "Mostrar";
+        gIndiceElemDialogo = 0;
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        ASSERT_TRUE(d().isVisible());
+        ASSERT_TRUE(d().OBmeses[1]->isChecked());
+        d().CBmeses->setCurrentIndex(0);
+        emit d().CBmeses->activated(0);
+        ASSERT_EQ(d().MSFlexGrid2->TextMatrix(2, 1).trimmed().toDouble(), 101);
+    };
+    struct Inicio {
+        const char* nombre;
+        std::function<void()> empezar;
+    };
+    const std::vector<Inicio> inicios{
+        {"Nuevo indicador",
+         [&mostrarExistente] {
+             mostrarExistente();
+             d().CBnuevoIndicador->click();
+         }},
+        {"Agregar",
+         [&mostrarExistente] {
+             mostrarExistente();
+             d().CBcancelar->click();
+             gModoDialogo = "Agregar";
+             frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+         }},
+    };
+    for (const Inicio& inicio : inicios) {
+        SCOPED_TRACE(inicio.nombre);
+        inicio.empezar();
+        ASSERT_TRUE(d().isVisible());
+        ASSERT_TRUE(d().TBnombre->isVisible());
+        ASSERT_TRUE(d().OBmeses[1]->isChecked());
+        emit d().lbElemDisp->itemDoubleClicked(d().lbElemDisp->item(0));
+        // Period 1's table as the grid showed it, period 2 without one.
+        interaccion.mostrados.clear();
+        d().CBaceptar->click();
+        EXPECT_TRUE(d().isVisible());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1761) + fFormaConSigno(2));
+        EXPECT_EQ(gNumIndicadores, 1);
+        d().CBmeses->setCurrentIndex(1);
+        emit d().CBmeses->activated(1);
+        EXPECT_EQ(d().editor.fPeriodo(), 2);
+        for (int fila = 1; fila < d().MSFlexGrid2->Rows(); ++fila)
+            for (int col = 1; col <= 2; ++col) EXPECT_EQ(d().MSFlexGrid2->TextMatrix(fila, col), "") << fila;
+        d().CBcancelar->click();
+        EXPECT_FALSE(d().isVisible());
+        EXPECT_EQ(gNumIndicadores, 1);
         EXPECT_EQ(gIndicadoresAlarma[1], antes);
     }
 }
