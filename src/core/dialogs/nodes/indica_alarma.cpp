@@ -116,6 +116,9 @@ void EditorIndicaAlarma::pPrepararNuevo() {
     form.CBnombre.pElegir(-1);
     form.CBnombre.texto.clear();
     pListarTodosDisponibles();
+    // A new indicator has no table in any period yet: the grid keeps what it showed,
+    // the periods it does not show are never the indicator shown before.
+    form.tablasEdicion = CopiaTablasIndicador{};
 }
 
 bool EditorIndicaAlarma::fNuevoIndicador() {

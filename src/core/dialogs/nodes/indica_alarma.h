@@ -32,7 +32,8 @@ public:
     // The choice of entry `indice` of `CBnombre` (-1: none).
     void pMostrar(int indice);
     // "Nuevo indicador": false (after a message) when the case holds the most
-    // indicators it can.
+    // indicators it can. A new indicator, this way or on a showing in "Agregar",
+    // starts with no table in any period; the grid keeps what it showed.
     bool fNuevoIndicador();
     // The indicator shown (0: none, also while a new one is prepared).
     std::int16_t fNumero() const { return numero_; }

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "core/base/formato.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/modos.h"
@@ -326,6 +327,110 @@ TEST_F(PruebaRestricciones, LosPuntosSonLasFilasLlenadas) {
     }
 }
 
+// "0" Tab "1" Tab "100" Tab ".5" Enter on a new indicator of "Embalse La Peña", then
+// row 3 emptied again before "Aceptar", whatever emptied it (typed and erased, a
+// refused paste, an empty field pasted, a paste into the row above it): the
+// indicator holds the two points the planner typed, (0, 1) and (100, 0.5), every
+// month, never a third point 0 / 0, and the case saved and opened again has them.
+// In every language of the program.
+TEST_F(PruebaRestricciones, LaFilaVaciadaNoEsUnPunto) {
+    pAbrir();
+    const std::string archivo = gCarpetaCaso + "Cuenca.rhs";
+    struct Vaciado {
+        const char* nombre;
+        std::function<void(Grilla&)> vaciar;
+        std::size_t mensajes;  // the messages the emptying itself shows
+    };
+    const auto pegar = [](Grilla& g, const char* texto) {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier);
+    };
+    const std::vector<Vaciado> vaciados{
+        {"tecleado y borrado",
+         [](Grilla& g) {
+             pTeclas(&g, "5");
+             QTest::keyClick(&g, Qt::Key_Backspace);
+         },
+         0},
+        {"pegado rechazado", [&pegar](Grilla& g) { pegar(g, "-5"); }, 1},
+        {"campo vacio pegado",
+         [&pegar](Grilla& g) {
+             pTeclas(&g, "5");
+             pegar(g, " ");
+         },
+         0},
+        {"pegado encima",
+         [&pegar](Grilla& g) {
+             QTest::keyClick(&g, Qt::Key_Up, Qt::ShiftModifier);
+             pegar(g, ".5");
+         },
+         0},
+    };
+    const auto comprobar = [](std::int16_t n) {
+        const tIndicadorAlarma& ind = gIndicadoresAlarma[n];
+        EXPECT_EQ(ind.puntosComun, 2);
+        EXPECT_EQ(ind.tablaComun[1][1], 0);
+        EXPECT_EQ(ind.tablaComun[1][2], 100);
+        for (int m = 1; m <= gPeriodosAnio; ++m) {
+            EXPECT_EQ(ind.tablaComun[1 + m][1], 1) << m;
+            EXPECT_EQ(ind.tablaComun[1 + m][2], 0.5) << m;
+        }
+    };
+    std::int16_t creados = 0;
+    for (const int idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        for (const Vaciado& v : vaciados) {
+            SCOPED_TRACE(std::string(v.nombre) + " idioma " + std::to_string(idioma));
+            gModoDialogo = "Agregar";
+            frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+            ASSERT_TRUE(d().isVisible());
+            const auto embalse = d().lbElemDisp->findItems("Embalse La Peña", Qt::MatchExactly);
+            ASSERT_FALSE(embalse.isEmpty());
+            emit d().lbElemDisp->itemDoubleClicked(embalse.first());
+            Grilla& g = *d().MSFlexGrid2;
+            g.setFocus();
+            g.setCurrentCell(1, 1);
+            interaccion.mostrados.clear();
+            for (const char* numero : {"0", "1", "100"}) {
+                pTeclas(&g, numero);
+                QTest::keyClick(&g, Qt::Key_Tab);
+            }
+            pTeclas(&g, ".5\r");
+            ASSERT_EQ(g.currentRow(), 3);
+            ASSERT_EQ(g.currentColumn(), 2);
+            v.vaciar(g);
+            EXPECT_EQ(g.TextMatrix(3, 1), "");
+            EXPECT_EQ(g.TextMatrix(3, 2), "");
+            EXPECT_EQ(interaccion.mostrados.size(), v.mensajes);
+            d().CBaceptar->click();
+            EXPECT_FALSE(d().isVisible());
+            EXPECT_EQ(interaccion.mostrados.size(), v.mensajes);
+            if (d().isVisible()) d().CBcancelar->click();
+            ASSERT_EQ(gNumIndicadores, ++creados);
+            comprobar(creados);
+        }
+    }
+    gIdioma = 1;
+    ASSERT_EQ(fGuardarCasoEn(archivo), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(fAbrirCaso(archivo).exito);
+    ASSERT_EQ(gNumIndicadores, creados);
+    for (std::int16_t n = 1; n <= creados; ++n) {
+        SCOPED_TRACE(n);
+        comprobar(n);
+    }
+    // Shown again, the editor has the two points and an empty row 3.
+    gModoDialogo = "Mostrar";
+    gIndiceElemDialogo = 0;
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    const Grilla& g = *d().MSFlexGrid2;
+    EXPECT_EQ(g.TextMatrix(2, 1).trimmed().toDouble(), 100);
+    EXPECT_EQ(g.TextMatrix(2, 2).trimmed().toDouble(), 0.5);
+    EXPECT_EQ(g.TextMatrix(3, 1), "");
+    EXPECT_EQ(g.TextMatrix(3, 2), "");
+    d().CBcancelar->click();
+}
+
 // A row filled only in part, or below an empty row, whatever filled or emptied it (a
 // paste, the pop-up "Eliminar"), is neither stored as 0 nor dropped: "Aceptar"
 // refuses it with the message naming the row, and nothing is stored.
@@ -458,6 +563,84 @@ TEST_F(PruebaRestricciones, LosControlesTerminanElNumeroTecleado) {
         EXPECT_FALSE(d().isVisible());
         if (d().isVisible()) d().CBcancelar->click();
         EXPECT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(gIndicadoresAlarma[1], antes);
+    }
+}
+
+// A new indicator starts with no table in any period, whichever way it is started
+// ("Nuevo indicador" on an indicator with a table per period, or the editor opened
+// to add one after that indicator was shown): the grid keeps what it showed, the
+// other periods are empty, never the tables of the indicator shown before.
+TEST_F(PruebaRestricciones, UnIndicadorNuevoEmpiezaSinTablas) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    QTimer::singleShot(0, [] {
+        pLlenarNuevo();
+        d().CBaceptar->click();
+    });
+    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    ASSERT_GE(gPeriodosAnio, 2);
+    tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    ind.puntosComun = 0;
+    for (int m = 1; m <= gPeriodosAnio; ++m) {
+        ind.puntosMes[m] = 2;
+        ind.tablasMes[1][m][1] = 0;
+        ind.tablasMes[2][m][1] = 1;
+        ind.tablasMes[1][m][2] = 100 + m;
+        ind.tablasMes[2][m][2] = 0.5;
+    }
+    const tIndicadorAlarma antes = ind;
+    // The existing indicator shown (its per-period option and period 1).
+    const auto mostrarExistente = [] {
+        gModoDialogo = "Mostrar";
+        gIndiceElemDialogo = 0;
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        ASSERT_TRUE(d().isVisible());
+        ASSERT_TRUE(d().OBmeses[1]->isChecked());
+        d().CBmeses->setCurrentIndex(0);
+        emit d().CBmeses->activated(0);
+        ASSERT_EQ(d().MSFlexGrid2->TextMatrix(2, 1).trimmed().toDouble(), 101);
+    };
+    struct Inicio {
+        const char* nombre;
+        std::function<void()> empezar;
+    };
+    const std::vector<Inicio> inicios{
+        {"Nuevo indicador",
+         [&mostrarExistente] {
+             mostrarExistente();
+             d().CBnuevoIndicador->click();
+         }},
+        {"Agregar",
+         [&mostrarExistente] {
+             mostrarExistente();
+             d().CBcancelar->click();
+             gModoDialogo = "Agregar";
+             frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+         }},
+    };
+    for (const Inicio& inicio : inicios) {
+        SCOPED_TRACE(inicio.nombre);
+        inicio.empezar();
+        ASSERT_TRUE(d().isVisible());
+        ASSERT_TRUE(d().TBnombre->isVisible());
+        ASSERT_TRUE(d().OBmeses[1]->isChecked());
+        emit d().lbElemDisp->itemDoubleClicked(d().lbElemDisp->item(0));
+        // Period 1's table as the grid showed it, period 2 without one.
+        interaccion.mostrados.clear();
+        d().CBaceptar->click();
+        EXPECT_TRUE(d().isVisible());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1761) + fFormaConSigno(2));
+        EXPECT_EQ(gNumIndicadores, 1);
+        d().CBmeses->setCurrentIndex(1);
+        emit d().CBmeses->activated(1);
+        EXPECT_EQ(d().editor.fPeriodo(), 2);
+        for (int fila = 1; fila < d().MSFlexGrid2->Rows(); ++fila)
+            for (int col = 1; col <= 2; ++col) EXPECT_EQ(d().MSFlexGrid2->TextMatrix(fila, col), "") << fila;
+        d().CBcancelar->click();
+        EXPECT_FALSE(d().isVisible());
+        EXPECT_EQ(gNumIndicadores, 1);
         EXPECT_EQ(gIndicadoresAlarma[1], antes);
     }
 }
