@@ -281,12 +281,13 @@ std::string fListaDeNombres(const std::vector<std::string>& nombres) {
     return lista;
 }
 
-void pNudoDeLineaAlElemento(long linea) {
+void pNudoDeLineaAlElemento(long linea, int extremo) {
     if (linea < 1 || linea > gNumLineasDibujo || linea > gClaseLinea.ultimo()) return;
     const std::int16_t clase = gClaseLinea[linea];
     const Arreglo<std::int16_t> modelos = fNumeracionModelo();
     for (const CampoReferencia& c : fCamposReferenciaNudo()) {
         if (c.origen != OrigenReferencia::Elemento || c.claseLinea != clase) continue;
+        if (extremo != 0 && 3 - c.extremo != extremo) continue;
         const long elemento = gMzInciLineasDibujo(3 - c.extremo, linea);
         const long nudo = gMzInciLineasDibujo(c.extremo, linea);
         if (elemento < 1 || elemento > gNumNudosDibujo || gClaseNudo[elemento] != c.claseNudo) continue;

@@ -123,7 +123,9 @@ std::string fListaDeNombres(const std::vector<std::string>& nombres);
 // Drawn line `linea` of an element of its own (a return's, an inflow's, a plant's) is
 // about to go or to leave its element: the element's record takes the node the line
 // shows (its model number), as the save would give it, and keeps it with no line.
-void pNudoDeLineaAlElemento(long linea);
+// With `extremo` (1 the start, 2 the end) only the element at that end, the one a
+// dragged end leaves, does; an element that keeps the line keeps its record.
+void pNudoDeLineaAlElemento(long linea, int extremo = 0);
 
 // A simulation case: every field that a line gives and whose file keeps 0 for a final
 // node, in a record whose line is not drawn, names no node where it names a final

@@ -137,8 +137,9 @@ bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo) {
     }
     const bool eraSeleccion = Sel() == fElementoDeIndice(1, linea);
     const bool eraCopia = Copia() == fElementoDeIndice(1, linea);
-    // The element a line of its own leaves keeps the node the line showed.
-    pNudoDeLineaAlElemento(linea);
+    // The element a line of its own leaves keeps the node the line showed; one whose
+    // line's other end moves keeps its record, which the save brings up to the line.
+    pNudoDeLineaAlElemento(linea, punto == 1 ? 1 : 2);
     gMzInciLineasDibujo(punto == 1 ? 1 : 2, linea) = static_cast<std::int16_t>(nudo);
     const long k = punto == 1 ? 1 : 11;
     gPuntosLineas(k, linea) = gCoordNudos(1, nudo);

@@ -395,6 +395,49 @@ TEST_F(LineasDeElementos, ExtremoArrastradoAOtroElemento) {
     }
 }
 
+// The node end of an element's line dragged onto another network node: the element
+// keeps the line, and its record keeps the node until the save brings it up to the
+// line (a pasted inflow copies that record); the save writes the new node into it.
+// The drop wrote the node the line left into the record, which a copy then carried:
+// a node the planner had moved the line away from before any save.
+TEST_F(LineasDeElementos, ExtremoDelNudoArrastrado) {
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(fNombreCaso(c));
+        pCaso(c.optimizacion, "n" + std::to_string(c.optimizacion) + std::to_string(c.clase));
+        const std::int16_t simbolo = fClaseSimbolo(c.clase);
+        const std::int16_t punto = c.clase == 11 ? 1 : 6;
+        const int fila = punto == 1 ? 1 : 2;
+        // An element whose node has another line in that direction, where there is
+        // one: the node the line leaves stays sound for the design check.
+        const auto lineasEn = [fila](long nudo) {
+            long k = 0;
+            for (long l = 1; l <= gNumLineasDibujo; ++l) k += gMzInciLineasDibujo(fila, l) == nudo ? 1 : 0;
+            return k;
+        };
+        long elemento = 0;
+        for (long n = gNumNudosDibujo; n >= 1; --n)
+            if (gClaseNudo[n] == simbolo && fLineaDe(c.clase, n) != 0 &&
+                (elemento == 0 || lineasEn(gMzInciLineasDibujo(fila, fLineaDe(c.clase, n))) > 1))
+                elemento = n;
+        ASSERT_NE(elemento, 0);
+        const long linea = fLineaDe(c.clase, elemento);
+        const long actual = gMzInciLineasDibujo(fila, linea);
+        std::vector<long> destinos;
+        for (long n = 1; n <= gNumNudosDibujo && destinos.size() < 2; ++n)
+            if (gClaseNudo[n] == 10 && n != actual && !fEsFinalDibujado(n)) destinos.push_back(n);
+        ASSERT_FALSE(destinos.empty());
+        // Dragged twice (the second time back, in a case with few nodes): the second
+        // drop leaves a node the record never held.
+        if (destinos.size() < 2) destinos.push_back(actual);
+        const Nudos antes = fNudos();
+        for (long destino : destinos) {
+            ASSERT_NO_FATAL_FAILURE(pSoltar(linea, punto, destino));
+            EXPECT_EQ(fDiferencias(fNudos(), antes), "");
+        }
+        ASSERT_NO_FATAL_FAILURE(pGuardarYReabrir());
+    }
+}
+
 // A line end dropped where a drawn line could not stand is refused: a conduit's
 // start on a final node (the simulation file has no number for it), an intake's end
 // on an optimisation demand that has its intake; a simulation demand takes five.
