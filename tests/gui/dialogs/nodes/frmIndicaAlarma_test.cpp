@@ -70,6 +70,15 @@ protected:
         d().MSFlexGrid2->pFijarTextMatrix(2, 1, "100");
         d().MSFlexGrid2->pFijarTextMatrix(2, 2, ".5");
     }
+    // The editor opened to add an indicator, filled so and accepted: what it returns.
+    static int fAgregarLleno() {
+        gModoDialogo = "Agregar";
+        QTimer::singleShot(0, [] {
+            pLlenarNuevo();
+            d().CBaceptar->click();
+        });
+        return fNuevoIndicadorAlarma();
+    }
     frmMain* f = nullptr;
 };
 
@@ -121,12 +130,7 @@ TEST_F(PruebaRestricciones, EditorSinModoDesdeElMenuDeClasesYNuevoDesdeOtroDialo
 
 TEST_F(PruebaRestricciones, EditarYEliminarDesdeElMenu) {
     pAbrir();
-    gModoDialogo = "Agregar";
-    QTimer::singleShot(0, [] {
-        pLlenarNuevo();
-        d().CBaceptar->click();
-    });
-    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    ASSERT_EQ(fAgregarLleno(), 1);
     gModificado = 0;
     gModoDialogo = "Mostrar";
     gIndiceElemDialogo = -99;
@@ -490,12 +494,7 @@ TEST_F(PruebaRestricciones, UnaFilaSueltaSeRechazaNombrandola) {
 // deletion, the calculator on 0.5). "Aceptar" then stores the indicator as it was.
 TEST_F(PruebaRestricciones, LosControlesTerminanElNumeroTecleado) {
     pAbrir();
-    gModoDialogo = "Agregar";
-    QTimer::singleShot(0, [] {
-        pLlenarNuevo();
-        d().CBaceptar->click();
-    });
-    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    ASSERT_EQ(fAgregarLleno(), 1);
     // One table per period, (0, 1) (100, 0.5) in each.
     tIndicadorAlarma& ind = gIndicadoresAlarma[1];
     ind.puntosComun = 0;
@@ -573,12 +572,7 @@ TEST_F(PruebaRestricciones, LosControlesTerminanElNumeroTecleado) {
 // other periods are empty, never the tables of the indicator shown before.
 TEST_F(PruebaRestricciones, UnIndicadorNuevoEmpiezaSinTablas) {
     pAbrir();
-    gModoDialogo = "Agregar";
-    QTimer::singleShot(0, [] {
-        pLlenarNuevo();
-        d().CBaceptar->click();
-    });
-    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    ASSERT_EQ(fAgregarLleno(), 1);
     ASSERT_GE(gPeriodosAnio, 2);
     tIndicadorAlarma& ind = gIndicadoresAlarma[1];
     ind.puntosComun = 0;
@@ -649,12 +643,7 @@ TEST_F(PruebaRestricciones, UnIndicadorNuevoEmpiezaSinTablas) {
 // before a reservoir is chosen is stored.
 TEST_F(PruebaRestricciones, LasListasDeEmbalsesDejanLaTabla) {
     pAbrir();
-    gModoDialogo = "Agregar";
-    QTimer::singleShot(0, [] {
-        pLlenarNuevo();
-        d().CBaceptar->click();
-    });
-    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    ASSERT_EQ(fAgregarLleno(), 1);
     gModoDialogo = "Mostrar";
     gIndiceElemDialogo = 0;
     frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
