@@ -6,6 +6,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/maximo_entero.h"
 #include "core/case/periodos.h"
@@ -129,6 +130,7 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     const std::int16_t viejo = gClaseLinea[linea];
     const std::int16_t n = gNroLineaEnClase[linea];
     if (viejo < 1 || viejo > 5) return false;
+    const CambioCaso cambio;
     pTerminarEdicionEco();
     DatosCondu d;
     auto leer = [&](const auto& a, std::int16_t cuenta) {

@@ -6,6 +6,7 @@
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/numeracion_modelo.h"
@@ -397,6 +398,7 @@ bool fHayCopia() { return !Copia().fVacio(); }
 long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     const long s = fIndiceDeElemento(Copia());
     if (s == 0) return 0;
+    const CambioCaso cambio;
     pTerminarEdicionEco();
     const std::int16_t clase = Copia().clase;
     const std::int16_t b = Copia().numero;

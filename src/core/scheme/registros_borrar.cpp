@@ -6,6 +6,7 @@
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/numeracion_modelo.h"
@@ -380,6 +381,7 @@ std::pair<std::int16_t, std::int16_t> fElementoDeLista(long indice, std::int16_t
 }
 
 bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
+    const CambioCaso cambio;
     pTerminarEdicionEco();
     const auto [clase, numero] = fElementoDeLista(indice, tipo);
     if (clase != 0) fAsegurarEco(gArchEcuaPrecio);

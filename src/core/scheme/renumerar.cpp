@@ -7,6 +7,7 @@
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
@@ -517,6 +518,7 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
         return false;
     }
     // A number being typed in the economic editor lands on its element first.
+    const CambioCaso cambio;
     pTerminarEdicionEco();
     // The price-equation file names elements by class and number: its functions are
     // read before the numbers change, so that they follow their elements.
