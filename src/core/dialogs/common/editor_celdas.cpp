@@ -51,6 +51,7 @@ bool EditorCeldas::fSalir(CeldasGrilla& g) {
         // is read from it, written back or checked. The grid's totals still follow.
         iniciado_ = 0;
         g.pFijarTexto(filaSalida_, colSalida_, std::string());
+        if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     } else if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);

@@ -76,7 +76,7 @@ public:
     // cell gets back its value from before, as a number its field refuses does.
     std::function<std::optional<MensajeCampo>(const CeldasGrilla& g, int fila, int col, double valor)> rechazar;
     // The grid's own check of an edited cell, run when it is left (after its
-    // number was written back), with the cell's row and column.
+    // number was written back, or left emptied), with the cell's row and column.
     std::function<void(int fila, int col)> alSalirEditada;
     // Rows of a grid whose file keeps them as whole numbers (as `enteros` for those
     // rows alone).
@@ -123,7 +123,8 @@ public:
     void pSalir(CeldasGrilla& g) { fSalir(g); }
     // The current cell left: the number typed into it is read and checked, the cell
     // rewritten and the grid's checks and totals run. A cell left empty (or blanks)
-    // holds nothing: no number is read, written back or checked; the totals run.
+    // holds nothing: no number is read, written back or checked; the check of an
+    // edited cell (`alSalirEditada`) and the totals run.
     // Answers false when the text was refused (its message shown, the cell back as it
     // was) or the grid's own check corrected it (its message shown): "Aceptar" stops
     // there, one refusal one message.

@@ -431,8 +431,10 @@ bool fFilaBloqueadaEmbalse(int tabla, int fila, bool opti) {
 }
 
 void pRecalcularIntermedios(CeldasGrilla& g) {
+    // A number still being typed counts as leaving its cell will read it.
+    const auto valor = [&g](int f, int c) { return fValorTecleado(g, f, c).value_or(g.fValor(f, c)); };
     for (int c = 1; c < g.fCols(); ++c) {
-        const double medio = (g.fValor(kFilaVolObj, c) + g.fValor(kFilaVolMin, c)) / 2;
+        const double medio = (valor(kFilaVolObj, c) + valor(kFilaVolMin, c)) / 2;
         g.pFijarValor(kFilaVolInt, c, medio, fTextoCeldaSegunAncho(medio));
     }
 }

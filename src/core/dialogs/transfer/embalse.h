@@ -131,7 +131,8 @@ bool fFilaBloqueadaEmbalse(int tabla, int fila, bool opti);
 // the month. Evaporation and risk level cells are only rewritten. False when a value
 // was replaced (its message shown).
 bool pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti);
-// Row 3 of every month as the mean of rows 2 and 4 (a simulation case).
+// Row 3 of every month as the mean of rows 2 and 4 (a simulation case), a number
+// still being typed in them read as leaving its cell reads it.
 void pRecalcularIntermedios(CeldasGrilla& g);
 
 // ---- Calculators ----------------------------------------------------------------

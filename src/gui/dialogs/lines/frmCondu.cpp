@@ -297,7 +297,6 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     });
     pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, false, 1, false).controlar =
         [this](CeldasGrilla& g, int fila, int col, double v) {
-            if (fila == 2) minimoEditado_ = true;
             const ControlCelda c = fControlarCeldaCondu(1, g, fila, col, v, gTipoConduEditada);
             // A correction no value of the row can hold is refused by the cell editor,
             // with its own message.
@@ -322,6 +321,11 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     // by the save.
     fEditor(0).rechazar = [](const CeldasGrilla& g, int fila, int col, double v) {
         return fRechazoMaximosCondu(g, gTipoConduEditada, fila, col, v);
+    };
+    // A minimum left edited, a number typed or pasted or the cell emptied: an emptied
+    // minimum holds nothing, and the controls follow it as they follow a typed 0.
+    fEditor(0).alSalirEditada = [this](int fila, int) {
+        if (fila == 2) minimoEditado_ = true;
     };
     fEditor(0).alSalir = [this] {
         antesDeVmin_.reset();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -373,6 +374,16 @@ void frmEmbalse::pTabla(Grilla* g, TablaTexto* t, int tabla, int colPrimerMes) {
     int total = 2 * g->frameWidth();
     for (int c = 0; c < t->fCols(); ++c) total += g->columnWidth(c);
     g->setFixedWidth(total);
+}
+
+bool frmEmbalse::eventFilter(QObject* objeto, QEvent* evento) {
+    const bool hecho = frmElementoBase::eventFilter(objeto, evento);
+    // The volume table giving the focus to another control (another table, a box)
+    // ends the number being typed: the intermediate volumes follow it, as they follow
+    // every cell left and every paste.
+    if (objeto == MSFlexGrid1 && evento->type() == QEvent::FocusOut && !fOpti())
+        pConCeldas(0, pRecalcularIntermedios);
+    return hecho;
 }
 
 void frmEmbalse::pMostrarPestana(int pestana) {

@@ -77,6 +77,7 @@ protected:
     std::string fNumeroMostradoNuevo() const override;
     std::string fNumeroMostrado(int indice) const override;
     long fDibujadoDe(std::int16_t n, int indice) const override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void pTabla(Grilla* g, TablaTexto* t, int tabla, int colPrimerMes);

@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
+#include <array>
 #include <fstream>
+#include <map>
 
 #include "core/base/codificacion.h"
 #include "core/base/textos.h"
@@ -158,6 +161,72 @@ TEST_F(PruebaFrmCondu, UnaConduccionNuevaYSusMinimos) {
     EXPECT_EQ(c.volMaxMes[4], 3);
     EXPECT_EQ(c.conVmin, 1);
     EXPECT_EQ(gEtiqLineaTexto[gNumLineasDibujo], "Canal nuevo");
+}
+
+// A minimum typed and erased is an emptied minimum: the minimum-volume controls
+// follow it as they follow "5" erased and "0" typed, in both modes and whichever way
+// the cell is left (Enter, a click on another cell, "Aceptar"): disabled, the
+// optimisation levels "0" in the dialog, in the record written and in the next new
+// conduit shown.
+TEST_F(PruebaFrmCondu, UnMinimoVaciadoSeSigueComoUnCeroTecleado) {
+    fAbrirDemostracion();
+    struct Visto {
+        bool prioridad = false, niveles = false;
+        std::vector<std::string> textos, nuevos;
+        std::int16_t conVmin = -1;
+        std::vector<double> porcNivel;
+        bool operator==(const Visto&) const = default;
+    };
+    const auto niveles = [this] {
+        std::vector<std::string> t;
+        for (QLineEdit* c : d().TBnivel) t.push_back(c->text().toStdString());
+        return t;
+    };
+    for (const char* modo : {"Sim", "Opti"})
+        for (const char* salida : {"Enter", "otra celda", "Aceptar"}) {
+            std::map<bool, Visto> vistos;
+            for (const bool vaciado : {false, true}) {
+                SCOPED_TRACE(std::string(modo) + ", " + salida + (vaciado ? ", vaciado" : ", 0 tecleado"));
+                gModo = modo;
+                Visto& v = vistos[vaciado];
+                EXPECT_TRUE(fNueva(1, [&] {
+                    // The level boxes as the dialog loads them.
+                    for (int k = 0; k < 3; ++k) d().TBnivel[k]->setText(QString::number(std::array{50, 78, 92}[k]));
+                    d().MSFlexGrid1->pFijarRow(2);
+                    d().MSFlexGrid1->pFijarCol(3);
+                    pTeclear(d().MSFlexGrid1, "5");
+                    ASSERT_TRUE(d().TBprioridad->isEnabled());
+                    QTest::keyClick(d().MSFlexGrid1, Qt::Key_Backspace);
+                    if (!vaciado) pTeclear(d().MSFlexGrid1, "0");
+                    if (std::string(salida) == "Enter") QTest::keyClick(d().MSFlexGrid1, Qt::Key_Return);
+                    if (std::string(salida) == "otra celda") d().MSFlexGrid1->setCurrentCell(1, 4);
+                    const auto ver = [&] {
+                        v.prioridad = d().TBprioridad->isEnabled();
+                        v.niveles = d().TBnivel[0]->isEnabled();
+                        v.textos = niveles();
+                    };
+                    if (std::string(salida) != "Aceptar") ver();
+                    d().CBaceptar->click();
+                    if (std::string(salida) == "Aceptar") ver();
+                }));
+                ASSERT_FALSE(d().isVisible());
+                const tCondu1& c = gCondu1[gNumCondu1];
+                v.conVmin = c.conVmin;
+                if (gModo == "Opti") v.porcNivel = {c.porcNivel[1], c.porcNivel[2], c.porcNivel[3]};
+                EXPECT_FALSE(fNueva(1, [&] {
+                    v.nuevos = niveles();
+                    d().CBcancelar->click();
+                }));
+                EXPECT_FALSE(v.prioridad);
+                EXPECT_FALSE(v.niveles);
+                EXPECT_EQ(v.conVmin, 0);
+                if (gModo == "Opti") {
+                    EXPECT_EQ(v.porcNivel, (std::vector<double>{0, 0, 0}));
+                    EXPECT_EQ(v.nuevos, (std::vector<std::string>{"0", "0", "0"}));
+                }
+            }
+            EXPECT_EQ(vistos[true], vistos[false]) << modo << ", " << salida;
+        }
 }
 
 // The demonstration case without the drawn row of "Canal Alto" (type-1 conduit 1,

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -217,6 +218,44 @@ TEST_F(PruebaFrmEmbalse, LaTablaGuardaElOrdenAlEscribir) {
     }));
     EXPECT_EQ(fMensajes(), std::vector<std::string>{fTexto(1362)});
     EXPECT_EQ(gModificado, 0);
+}
+
+// A number typed into the minimum or the target row and ended by giving the focus to
+// another table: the month's intermediate volume follows it at once in a simulation
+// case, as after a cell left; an optimisation case keeps that row empty.
+TEST_F(PruebaFrmEmbalse, ElVolumenIntermedioSigueElNumeroTerminadoEnOtraTabla) {
+    fAbrirDemostracion();
+    for (const char* modo : {"Sim", "Opti"}) {
+        gModo = modo;
+        EXPECT_FALSE(fEditar(fDibujado(1), [this, modo] {
+            SCOPED_TRACE(modo);
+            d().SSTab1->setCurrentIndex(1);
+            Grilla* g = d().MSFlexGrid1;
+            const auto valor = [g](int fila) {
+                return g->ValueMatrix(fila, 1).value_or(g->TextMatrix(fila, 1).toDouble());
+            };
+            const auto aOtraTabla = [this, g] {
+                QFocusEvent sale(QEvent::FocusOut, Qt::MouseFocusReason);
+                QApplication::sendEvent(g, &sale);
+                d().MSFlexGrid3->setFocus(Qt::MouseFocusReason);
+            };
+            const double maximo = valor(1), minimo = valor(4);
+            ASSERT_LT(minimo + 4, maximo);
+            const int nuevoMinimo = static_cast<int>(minimo) + 1, nuevoObjetivo = static_cast<int>(maximo) - 1;
+            pEscribir(g, 4, 1, QString::number(nuevoMinimo));
+            aOtraTabla();
+            if (std::string(modo) == "Opti") {
+                EXPECT_EQ(g->TextMatrix(3, 1), "");
+            } else {
+                EXPECT_DOUBLE_EQ(valor(3), (valor(2) + nuevoMinimo) / 2);
+                pEscribir(g, 2, 1, QString::number(nuevoObjetivo));
+                aOtraTabla();
+                EXPECT_DOUBLE_EQ(valor(3), (nuevoObjetivo + nuevoMinimo) / 2.0);
+            }
+            d().CBcancelar->click();
+        }));
+    }
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 TEST_F(PruebaFrmEmbalse, LosIntervalosDeRiesgo) {
