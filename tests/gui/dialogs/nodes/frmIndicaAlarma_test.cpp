@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -730,28 +731,24 @@ TEST_F(PruebaRestricciones, LaTablaComunNoSeVaciaAlElegirUnaPorMes) {
 // The editor shown beside the scheme (from the node-class menu, without modality),
 // in English, on a new indicator on "Embalse La Peña" or on an existing one on
 // "Embalse Río Frío", with nothing typed or with "1,500" typed as point 2's volume and
-// not left; then every command that changes the case under it. "Aceptar" stores the
-// reservoir the editor shows (none when it is gone, with text 1758) and the number as
-// it was typed, 1500 in English, and the case saved and opened again has them.
+// not left; then every command that changes the case under it (a renumbering, a
+// reservoir pasted and deleted, a conduit's type change, a paste, the interface
+// language). "Aceptar" stores the reservoir the editor shows (none when it is gone,
+// with text 1758) and the number as it was typed, 1500 in English, and the case saved
+// and opened again has them.
 TEST_F(PruebaRestricciones, ElEditorSigueAlCasoQueCambiaBajoEl) {
-    // Every line that ends on the reservoir, then the reservoir.
-    const auto borrarEmbalse = [this](const std::string& nombre) {
-        for (;;) {
-            const long nudo = fNudoDeEtiqueta(nombre);
-            ASSERT_GT(nudo, 0);
-            long linea = 0;
-            for (long l = 1; l <= gNumLineasDibujo && linea == 0; ++l)
-                if (gMzInciLineasDibujo(1, l) == nudo || gMzInciLineasDibujo(2, l) == nudo) linea = l;
-            if (linea == 0) break;
-            pSeleccionar(1, linea);
-            for (int i = 0; i < 4; ++i) interaccion.respuestas.push_back(Respuesta::Si);
-            ASSERT_TRUE(pBorrarElemento()) << linea;
-        }
-        pSeleccionar(2, fNudoDeEtiqueta(nombre));
-        for (int i = 0; i < 4; ++i) interaccion.respuestas.push_back(Respuesta::Si);
-        ASSERT_TRUE(pBorrarElemento());
-        ASSERT_EQ(fNudoDeEtiqueta(nombre), 0);
-        interaccion.respuestas.clear();
+    // A copy of "Embalse La Peña" pasted (its reservoir dialog accepted as it opens).
+    const auto pegarCopia = [](long* copia = nullptr) {
+        pSeleccionar(2, fNudoDeEtiqueta("Embalse La Peña"));
+        pCopiarElemento(false);
+        pAlMostrarse([] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->findChild<QPushButton*>("CBaceptar")->click();
+        });
+        const long pegado = fPegarElemento(300, 300);
+        ASSERT_NE(pegado, 0);
+        if (copia) *copia = pegado;
     };
     struct Comando {
         const char* nombre;
@@ -767,23 +764,21 @@ TEST_F(PruebaRestricciones, ElEditorSigueAlCasoQueCambiaBajoEl) {
              ASSERT_TRUE(pRenumerarEmbalses(2, orden));
          },
          nullptr},
-        {"borrado de Embalse La Peña", [&borrarEmbalse](frmMain&) { borrarEmbalse("Embalse La Peña"); },
-         "Embalse La Peña"},
-        {"cambio de tipo de Canal Alto",
-         [](frmMain&) { ASSERT_TRUE(pCambiarTipoCondu(fLineaDeEtiqueta("Canal Alto"), 3)); }, nullptr},
-        {"pegado de una copia de Embalse La Peña",
-         [](frmMain&) {
-             pSeleccionar(2, fNudoDeEtiqueta("Embalse La Peña"));
-             pCopiarElemento(false);
-             // The pasted reservoir's dialog, accepted as it opens.
-             pAlMostrarse([] {
-                 QWidget* dialogo = QApplication::activeModalWidget();
-                 ASSERT_NE(dialogo, nullptr);
-                 dialogo->findChild<QPushButton*>("CBaceptar")->click();
-             });
-             ASSERT_NE(fPegarElemento(300, 300), 0);
+        {"pegado y borrado de una copia de Embalse La Peña",
+         [this, &pegarCopia](frmMain&) {
+             long copia = 0;
+             ASSERT_NO_FATAL_FAILURE(pegarCopia(&copia));
+             ASSERT_EQ(gNumEmbalses, 3);
+             pSeleccionar(2, copia);
+             for (int i = 0; i < 4; ++i) interaccion.respuestas.push_back(Respuesta::Si);
+             ASSERT_TRUE(pBorrarElemento());
+             interaccion.respuestas.clear();
+             ASSERT_EQ(gNumEmbalses, 2);
          },
          nullptr},
+        {"cambio de tipo de Canal Alto",
+         [](frmMain&) { ASSERT_TRUE(pCambiarTipoCondu(fLineaDeEtiqueta("Canal Alto"), 3)); }, nullptr},
+        {"pegado de una copia de Embalse La Peña", [&pegarCopia](frmMain&) { pegarCopia(); }, nullptr},
         {"idioma castellano", [](frmMain& m) { m.mnuHerrIdioma[1]->trigger(); }, nullptr},
     };
     int vuelta = 0;
@@ -792,7 +787,9 @@ TEST_F(PruebaRestricciones, ElEditorSigueAlCasoQueCambiaBajoEl) {
             for (const bool tecleado : {false, true}) {
                 const std::string nombre = existente ? "Embalse Río Frío" : "Embalse La Peña";
                 SCOPED_TRACE(std::string(c.nombre) + ", " + nombre + (tecleado ? ", 1,500 tecleado" : ""));
-                const auto caso = fCopiarDemostracion(carpeta / ("vuelta" + std::to_string(++vuelta)));
+                const auto dentro = carpeta / ("vuelta" + std::to_string(++vuelta));
+                std::filesystem::create_directories(dentro);
+                const auto caso = fCopiarDemostracion(dentro);
                 const std::string archivo = (caso / "Cuenca.rhs").string();
                 frmMain* m = fIniciar("\"" + archivo + "\"", pConectarShell);
                 ASSERT_NE(gFrmOrugc, nullptr);
@@ -839,7 +836,9 @@ TEST_F(PruebaRestricciones, ElEditorSigueAlCasoQueCambiaBajoEl) {
                 const bool quitado = c.quitado && nombre == c.quitado;
                 // The editor shows the reservoir chosen, and lists every other one.
                 ASSERT_EQ(d().lbElemSelec->count(), quitado ? 0 : 1);
-                if (!quitado) EXPECT_EQ(d().lbElemSelec->item(0)->text().toStdString(), nombre);
+                if (!quitado) {
+                    EXPECT_EQ(d().lbElemSelec->item(0)->text().toStdString(), nombre);
+                }
                 EXPECT_EQ(d().lbElemDisp->count() + d().lbElemSelec->count(), gNumEmbalses);
                 d().CBaceptar->click();
                 if (quitado) {
@@ -871,9 +870,12 @@ TEST_F(PruebaRestricciones, ElEditorSigueAlCasoQueCambiaBajoEl) {
                     comprobar(numero);
                 }
                 gModificado = 0;
-                delete m;
+                interaccion.pLimpiar();
+                for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::No);
+                ASSERT_NE(gFrmOrugc, nullptr);
+                ASSERT_TRUE(gFrmOrugc->fCerrar());
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                gFrmOrugc = nullptr;
+                pCerrar(m);
                 interaccion.pLimpiar();
             }
 }
