@@ -16,9 +16,11 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 
 namespace velk {
 
@@ -329,13 +331,22 @@ void pMarcarIdiomaEnTodos(int indice) {
 
 namespace {
 bool fIdiomaElegible(int indice) { return indice >= 1 && indice <= 3; }
+
+// The interface language becomes `indice`: a change of the case for the windows open
+// beside the scheme, whose numbers being typed end first in the language they were
+// typed in.
+void pCambiarIdioma(int indice) {
+    std::optional<CambioCaso> cambio;
+    if (gIdioma != indice) cambio.emplace();
+    gIdioma = static_cast<std::int16_t>(indice);
+    pUsarTraduccionesQt(indice);
+}
 }  // namespace
 
 bool fElegirIdiomaPrincipal(QMenu* menu, int indice) {
     if (!fIdiomaElegible(indice)) return false;
     const int anterior = fIdiomaMarcado(menu);
-    gIdioma = static_cast<std::int16_t>(indice);
-    pUsarTraduccionesQt(indice);
+    pCambiarIdioma(indice);
     pMarcarIdioma(menu, indice);
     return anterior != indice;
 }
@@ -343,8 +354,7 @@ bool fElegirIdiomaPrincipal(QMenu* menu, int indice) {
 bool fElegirIdiomaEsquema(QMenu* menu, int indice) {
     if (!fIdiomaElegible(indice)) return false;
     const int anterior = fIdiomaMarcado(menu);
-    gIdioma = static_cast<std::int16_t>(indice);
-    pUsarTraduccionesQt(indice);
+    pCambiarIdioma(indice);
     pMarcarIdiomaEnTodos(indice);
     pMarcarIdioma(menu, indice);
     if (anterior == indice) return false;

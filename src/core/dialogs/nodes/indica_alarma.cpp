@@ -38,6 +38,39 @@ std::string fRotuloCalculo(int direccion) {
     return std::string(direccion == 0 ? "V" : "I") + "=" + std::string(17, ' ') + (direccion == 0 ? "I" : "V") + "= ";
 }
 
+// Who a reservoir is beyond its number: its record without the numbers a command on
+// the case may change (its nodes, its series columns, its aquifer).
+tEmbalse fSinReferencias(tEmbalse e) {
+    e.nudo = e.nudoVertido = e.colAportacion = e.colEvaporacion = 0;
+    e.acuiferoInfiltracion = e.accionInfiltracion = 0;
+    return e;
+}
+
+// The number now of each reservoir of `antes` (by its old number, from 1; 0 when it is
+// gone): the reservoir of the same name and data, then one of the same name, each taken
+// in number order.
+std::vector<std::int16_t> fEmbalsesTrasCambio(const std::vector<tEmbalse>& antes) {
+    const auto n = static_cast<std::int16_t>(antes.size());
+    const auto ahora = static_cast<std::int16_t>(std::min<long>(gNumEmbalses, gEmbalses.ultimo()));
+    std::vector<tEmbalse> despues;
+    for (std::int16_t k = 1; k <= ahora; ++k) despues.push_back(fSinReferencias(gEmbalses[k]));
+    std::vector<std::int16_t> nuevo(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<bool> tomado(despues.size() + 1, false);
+    for (const bool conDatos : {true, false})
+        for (std::int16_t i = 1; i <= n; ++i) {
+            if (nuevo[static_cast<std::size_t>(i)] != 0) continue;
+            const tEmbalse& a = antes[static_cast<std::size_t>(i - 1)];
+            for (std::int16_t k = 1; k <= ahora; ++k) {
+                const tEmbalse& b = despues[static_cast<std::size_t>(k - 1)];
+                if (tomado[static_cast<std::size_t>(k)] || !(conDatos ? a == b : a.nombre == b.nombre)) continue;
+                nuevo[static_cast<std::size_t>(i)] = k;
+                tomado[static_cast<std::size_t>(k)] = true;
+                break;
+            }
+        }
+    return nuevo;
+}
+
 }  // namespace
 
 void EditorIndicaAlarma::pCargar() {
@@ -90,6 +123,11 @@ void EditorIndicaAlarma::pMostrar(int indice) {
     }
     numero_ = static_cast<std::int16_t>(form.CBnombre.indice + 1);
     if (form.CBmeses.indice < 0 && !form.CBmeses.items.empty()) form.CBmeses.pElegir(0);
+    // An indicator with one table for all periods shows it as period 1's, whatever
+    // period the selector was left on: the selector and the period shown agree.
+    if (numero_ <= gNumIndicadores && numero_ <= gIndicadoresAlarma.ultimo() &&
+        gIndicadoresAlarma[numero_].puntosComun != 0 && !form.CBmeses.items.empty())
+        form.CBmeses.pElegir(0);
     periodo_ = static_cast<std::int16_t>(std::max(form.CBmeses.indice + 1, 1));
     pFISaFormIndicaAlarma(numero_, form);
     form.CBmeses.visible = form.CBmeses.habilitada = form.OBmeses.elegida == 1;
@@ -229,12 +267,15 @@ bool EditorIndicaAlarma::fCambiarPeriodo(int nuevo) {
         form.CBmeses.pElegir(periodo_ - 1);
         return nuevo == periodo_;
     }
-    if (!fDosPuntos()) {
-        pError(fTexto(1510) + "\r" + fTexto(1511));
-        pMostrarPeriodo(periodo_);
+    // As "Aceptar" checks them: a row filled in part or below an empty row is named,
+    // and a table of fewer than 2 points is refused keeping what the grid shows, for
+    // correction.
+    if (!fSinFilasSueltas()) {
+        form.CBmeses.pElegir(periodo_ - 1);
         return false;
     }
-    if (!fSinFilasSueltas()) {
+    if (!fDosPuntos()) {
+        pError(fTexto(1510) + "\r" + fTexto(1511));
         form.CBmeses.pElegir(periodo_ - 1);
         return false;
     }
@@ -354,6 +395,42 @@ bool EditorIndicaAlarma::fEliminar() {
     for (long i = 1; i <= gNumIndicadores; ++i) form.CBnombre.items.push_back(gIndicadoresAlarma[i].nombre);
     form.CBnombre.texto.clear();
     pMostrar(form.CBnombre.items.empty() ? -1 : 0);
+    return true;
+}
+
+// ---------------------------------------------------------------- the case changed under the editor
+
+void EditorIndicaAlarma::pAntesDeCambiar() {
+    embalsesAntes_.clear();
+    for (std::int16_t j = 1; j <= gNumEmbalses && j <= gEmbalses.ultimo(); ++j)
+        embalsesAntes_.push_back(fSinReferencias(gEmbalses[j]));
+    cambiando_ = true;
+}
+
+bool EditorIndicaAlarma::fDespuesDeCambiar() {
+    if (cambiando_) {
+        cambiando_ = false;
+        const std::vector<std::int16_t> nuevo = fEmbalsesTrasCambio(embalsesAntes_);
+        std::vector<bool> listado(static_cast<std::size_t>(std::max<std::int16_t>(gNumEmbalses, 0)) + 1, false);
+        for (ListaEmbalses* l : {&form.lbElemDisp, &form.lbElemSelec}) {
+            std::vector<std::int16_t> quedan;
+            for (const std::int16_t j : l->numeros) {
+                const bool estaba = j >= 1 && static_cast<std::size_t>(j) < nuevo.size();
+                const std::int16_t k = estaba ? nuevo[static_cast<std::size_t>(j)] : std::int16_t{0};
+                if (k == 0 || listado[static_cast<std::size_t>(k)]) continue;
+                listado[static_cast<std::size_t>(k)] = true;
+                quedan.push_back(k);
+            }
+            l->numeros = std::move(quedan);
+        }
+        for (std::int16_t k = 1; k < static_cast<std::int16_t>(listado.size()); ++k)
+            if (!listado[static_cast<std::size_t>(k)]) form.lbElemDisp.numeros.push_back(k);
+        embalsesAntes_.clear();
+    }
+    if (numero_ > gNumIndicadores) {
+        numero_ = 0;
+        return false;
+    }
     return true;
 }
 

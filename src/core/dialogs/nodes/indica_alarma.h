@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/numero_tecleado.h"
+#include "core/case/registros.h"
 #include "core/dialogs/common/formulario.h"
 #include "core/dialogs/transfer/indica_alarma.h"
 
@@ -66,6 +67,15 @@ public:
     // whether it was deleted (not while a new one is prepared or none is shown).
     bool fEliminar();
 
+    // A command that changes the case under the editor: before it, who each reservoir
+    // of the case is (its name, and among reservoirs of one name its own data, then its
+    // place among them); after it, each reservoir of the lists found again by who it
+    // is, those gone dropped from the lists and a reservoir new to the case listed as
+    // available. The indicator shown, its table, option and period stay. Answers false
+    // when the indicator shown is gone (the case holds fewer indicators).
+    void pAntesDeCambiar();
+    bool fDespuesDeCambiar();
+
     // The calculator: direction 0 "VI" (volume to coefficient), 1 "IV".
     void pElegirVariable(int direccion);
     // Works out `lValor` from `tbX`.
@@ -92,6 +102,9 @@ private:
     std::int16_t periodo_ = 1;
     bool agregando_ = false;
     bool seCambioSolo_ = false;
+    // The case's reservoirs before the command under way (by number, from 0).
+    std::vector<tEmbalse> embalsesAntes_;
+    bool cambiando_ = false;
 };
 
 // The calculator on the table's points (the rows before the first row with an empty

@@ -360,6 +360,20 @@ void frmIndicaAlarma::reject() {
     pRefrescar();
 }
 
+void frmIndicaAlarma::pAntesDeCambiar() {
+    fTerminarNumero();
+    pLeerForm();
+    editor.pAntesDeCambiar();
+}
+
+void frmIndicaAlarma::pDespuesDeCambiar() {
+    if (!editor.fDespuesDeCambiar() && isVisible()) {
+        reject();
+        return;
+    }
+    pRefrescar();
+}
+
 frmIndicaAlarma& fFrmIndicaAlarma() {
     static QPointer<frmIndicaAlarma> dialogo;
     if (!dialogo) dialogo = new frmIndicaAlarma(gFrmOrugc ? gFrmOrugc->fWidget() : nullptr);

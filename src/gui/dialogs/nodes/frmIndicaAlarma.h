@@ -7,7 +7,14 @@
 // Shown modally from "Editar &ind. de restricción" and from the conduit and intake
 // dialogs ("Nuevo indicador", `fNuevoIndicadorAlarma`), without modality from the
 // node-class menu.
+//
+// It hears every command that changes the case (`OyenteCaso`): before it, the number
+// being typed in the table ends, read in the language it was typed in and checked as
+// leaving its cell checks it; after it, the reservoir lists show the same reservoirs,
+// found by who they are, without those that are gone. An editor whose indicator is gone
+// closes.
 
+#include "core/case/cambio_caso.h"
 #include "core/dialogs/nodes/indica_alarma.h"
 #include "gui/dialogs/common/frmElementoBase.h"
 
@@ -15,7 +22,7 @@ class QListWidget;
 
 namespace velk {
 
-class frmIndicaAlarma : public frmElementoBase {
+class frmIndicaAlarma : public frmElementoBase, public OyenteCaso {
     Q_OBJECT
 public:
     explicit frmIndicaAlarma(QWidget* padre = nullptr);
@@ -45,6 +52,8 @@ public:
     void pActivar();
     void pNombresIdioma() override;
     void reject() override;
+    void pAntesDeCambiar() override;
+    void pDespuesDeCambiar() override;
 
 protected:
     FormElemento& fForm() override { return editor.form; }

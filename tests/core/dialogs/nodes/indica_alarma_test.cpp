@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/base/textos.h"
@@ -204,6 +205,9 @@ TEST_F(PruebaIndicador, LasFilasDeLaTablaSonLasDeAntesDeLaPrimeraCeldaVacia) {
         {{{"0", "1"}, {"100", ""}}, 1768, 2, 0},
         {{{"0", "1"}, {"100", ".5"}, {"", ""}, {"200", ".1"}}, 1768, 4, 0},
         {{{"0", "1"}, {"100", ".5"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ".1"}}, 1768, 10, 0},
+        // Row 1 or 2 empty, points typed below it: the row below the empty one named.
+        {{{"", ""}, {"100", ".5"}, {"200", ".2"}}, 1768, 2, 0},
+        {{{"0", "1"}, {"", ""}, {"200", ".2"}, {"300", ".1"}}, 1768, 3, 0},
     };
     pIndicador(1, {1}, {{0, 1}, {10, 0.5}, {20, 0.25}});
     const auto antes = gIndicadoresAlarma[1];
@@ -235,6 +239,11 @@ TEST_F(PruebaIndicador, LasFilasDeLaTablaSonLasDeAntesDeLaPrimeraCeldaVacia) {
                 if (porPeriodo) {
                     EXPECT_EQ(e.form.CBmeses.indice, 0);
                     EXPECT_EQ(e.fPeriodo(), 1);
+                }
+                // Every entry stays in the grid for correction.
+                for (std::size_t i = 0; i < c.filas.size(); ++i) {
+                    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(static_cast<int>(i) + 1, 1), c.filas[i].volumen) << i;
+                    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(static_cast<int>(i) + 1, 2), c.filas[i].coef) << i;
                 }
                 continue;
             }
@@ -290,13 +299,13 @@ TEST_F(PruebaIndicador, CambioDePeriodoYCopiaDeTrabajo) {
     ASSERT_TRUE(e.fCambiarPeriodo(2));
     EXPECT_EQ(e.form.tablasEdicion.puntos[1], 2);
     EXPECT_EQ(e.form.MSFlexGrid2.fTexto(1, 1), "");
-    // Fewer than 2 points: the period returns and the table shown is period 2's.
+    // Fewer than 2 points: the period returns, the entries kept for correction.
     pFila(1, "5", ".9");
     EXPECT_FALSE(e.fCambiarPeriodo(3));
     EXPECT_EQ(e.form.CBmeses.indice, 1);
-    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(1, 1), "");
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(1, 1), "5");
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(1, 2), ".9");
     // A smaller volume: refused, the entries kept for correction.
-    pFila(1, "5", ".9");
     pFila(2, "3", ".5");
     EXPECT_FALSE(e.fCambiarPeriodo(3));
     EXPECT_EQ(e.form.MSFlexGrid2.fTexto(2, 1), "3");
@@ -316,6 +325,90 @@ TEST_F(PruebaIndicador, CambioDePeriodoYCopiaDeTrabajo) {
         EXPECT_EQ(e.form.tablasEdicion.puntos[m], 2) << m;
         EXPECT_EQ(e.form.tablasEdicion.tablas[1][m][2], 10) << m;
     }
+}
+
+// An indicator with one table for all periods is shown as period 1's table, whatever
+// period the selector was left on: the option "una tabla por mes" then makes the grid
+// period 1's table, never another period's.
+TEST_F(PruebaIndicador, LaTablaComunSeMuestraComoLaDelPeriodo1) {
+    pIndicador(1, {1}, {{0, 1}, {100, 0.5}, {300, 0.25}});
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    e.pElegirOpcion(1);
+    ASSERT_TRUE(e.fCambiarPeriodo(7));
+    e.pCancelar();
+    e.pActivar();
+    EXPECT_EQ(e.form.OBmeses.elegida, 0);
+    EXPECT_EQ(e.form.CBmeses.indice, 0);
+    EXPECT_EQ(e.fPeriodo(), 1);
+    e.pElegirOpcion(1);
+    EXPECT_EQ(e.fPeriodo(), 1);
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(3, 1), " 300");
+    ASSERT_TRUE(e.fCambiarPeriodo(2));
+    EXPECT_EQ(e.form.tablasEdicion.puntos[1], 3);
+    EXPECT_EQ(e.form.tablasEdicion.tablas[2][1][3], 0.25);
+    EXPECT_EQ(e.form.tablasEdicion.puntos[7], 0);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+// A command that changes the case under the editor: the reservoirs of its lists are
+// found again by who they are (by name, and among reservoirs of one name by their
+// data, then in number order), those gone leave the lists and a new one is listed as
+// available; "Aceptar" stores the reservoirs the editor shows.
+TEST_F(PruebaIndicador, LosEmbalsesSiguenAUnCambioDelCaso) {
+    // Reservoirs E1, E1, E3, E4; the two E1 told apart by their data.
+    for (long j = 1; j <= 4; ++j) gEmbalses[j].volInicial = static_cast<double>(j);
+    pIndicador(1, {2}, {{0, 1}, {10, 0.5}});
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    ASSERT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{2}));
+    const auto cambio = [this](const std::function<void()>& hacer) {
+        e.pAntesDeCambiar();
+        hacer();
+        EXPECT_TRUE(e.fDespuesDeCambiar());
+    };
+    // A renumbering 1 <-> 2, which gives the nodes other numbers too.
+    cambio([] {
+        std::swap(gEmbalses[1], gEmbalses[2]);
+        gEmbalses[1].nudo = 9;
+    });
+    EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
+    EXPECT_EQ(e.form.lbElemDisp.numeros, (std::vector<std::int16_t>{2, 3, 4}));
+    // A paste of a copy of it: the copy is listed as available.
+    cambio([] {
+        gEmbalses.redimPreservar(5);
+        gEmbalses[5] = gEmbalses[1];
+        gNumEmbalses = 5;
+    });
+    EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
+    EXPECT_EQ(e.form.lbElemDisp.numeros, (std::vector<std::int16_t>{2, 3, 4, 5}));
+    // The other E1 (now 2) deleted, and E3.
+    cambio([] {
+        gEmbalses[2] = gEmbalses[4];
+        gEmbalses[3] = gEmbalses[5];
+        gNumEmbalses = 3;
+    });
+    EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
+    EXPECT_EQ(e.form.lbElemDisp.fNombres(), (std::vector<std::string>{"E4", "E1"}));
+    // The interface language: nothing moves.
+    cambio([] {});
+    EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
+    ASSERT_TRUE(e.fAceptar());
+    ASSERT_EQ(gIndicadoresAlarma[1].numEmbalses, 1);
+    EXPECT_EQ(gIndicadoresAlarma[1].embalses[1], 1);
+    EXPECT_EQ(gEmbalses[1].volInicial, 2);
+    // The reservoir shown deleted, with its copy: it leaves the list and "Aceptar"
+    // asks for one.
+    e.pActivar();
+    cambio([] {
+        gEmbalses[1] = gEmbalses[2];
+        gNumEmbalses = 1;
+    });
+    EXPECT_TRUE(e.form.lbElemSelec.numeros.empty());
+    EXPECT_EQ(e.form.lbElemDisp.fNombres(), (std::vector<std::string>{"E4"}));
+    interaccion.mostrados.clear();
+    EXPECT_FALSE(e.fAceptar());
+    EXPECT_EQ(fTextosMostrados(), std::vector<int>{1758});
 }
 
 TEST_F(PruebaIndicador, UnaTablaPorPeriodoExigeTodosLosPeriodos) {

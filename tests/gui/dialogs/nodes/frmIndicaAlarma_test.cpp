@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +25,12 @@
 
 #include "core/base/formato.h"
 #include "core/base/textos.h"
+#include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/cambio_tipo_condu.h"
+#include "core/scheme/comandos.h"
 #include "core/scheme/modos.h"
+#include "core/scheme/renumerar.h"
 #include "core/session/abrir.h"
 #include "core/session/guardar_caso.h"
 #include "gui/app/abrir.h"
@@ -670,6 +676,208 @@ TEST_F(PruebaRestricciones, LasListasDeEmbalsesDejanLaTabla) {
     const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
     EXPECT_EQ(ind.puntosComun != 0 ? ind.tablaComun[1][2] : ind.tablasMes[1][1][2], 50);
     EXPECT_EQ(ind.numEmbalses, gNumEmbalses);
+}
+
+// A common table accepted, shown, "una tabla por mes" and month 7 chosen, Esc; shown
+// again, the table typed into and "una tabla por mes": the grid keeps the table, as
+// period 1's (the selector back on it), and "una tabla común" then stores it.
+TEST_F(PruebaRestricciones, LaTablaComunNoSeVaciaAlElegirUnaPorMes) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    QTimer::singleShot(0, [] {
+        pLlenarNuevo();
+        d().MSFlexGrid2->pFijarTextMatrix(3, 1, "300");
+        d().MSFlexGrid2->pFijarTextMatrix(3, 2, ".25");
+        d().CBaceptar->click();
+    });
+    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    ASSERT_EQ(gIndicadoresAlarma[1].puntosComun, 3);
+    gModoDialogo = "Mostrar";
+    gIndiceElemDialogo = 0;
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    d().OBmeses[1]->click();
+    d().CBmeses->setCurrentIndex(6);
+    emit d().CBmeses->activated(6);
+    ASSERT_EQ(d().editor.fPeriodo(), 7);
+    pTecla(&d(), Qt::Key_Escape);
+    ASSERT_FALSE(d().isVisible());
+
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    EXPECT_TRUE(d().OBmeses[0]->isChecked());
+    EXPECT_EQ(d().CBmeses->currentIndex(), 0);
+    Grilla& g = *d().MSFlexGrid2;
+    g.setFocus();
+    g.setCurrentCell(3, 2);
+    pTeclas(&g, ".2\r");
+    interaccion.mostrados.clear();
+    d().OBmeses[1]->click();
+    EXPECT_EQ(d().editor.fPeriodo(), 1);
+    EXPECT_EQ(d().CBmeses->currentIndex(), 0);
+    EXPECT_EQ(g.TextMatrix(3, 1).trimmed().toDouble(), 300);
+    EXPECT_EQ(g.TextMatrix(3, 2).trimmed().toDouble(), 0.2);
+    d().OBmeses[0]->click();
+    EXPECT_EQ(g.TextMatrix(3, 2).trimmed().toDouble(), 0.2);
+    d().CBaceptar->click();
+    EXPECT_FALSE(d().isVisible());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    EXPECT_EQ(ind.puntosComun, 3);
+    EXPECT_EQ(ind.tablaComun[1][3], 300);
+    for (int m = 1; m <= gPeriodosAnio; ++m) EXPECT_EQ(ind.tablaComun[1 + m][3], 0.2) << m;
+}
+
+// The editor shown beside the scheme (from the node-class menu, without modality),
+// in English, on a new indicator on "Embalse La Peña" or on an existing one on
+// "Embalse Río Frío", with nothing typed or with "1,500" typed as point 2's volume and
+// not left; then every command that changes the case under it (a renumbering, a
+// reservoir pasted and deleted, a conduit's type change, a paste, the interface
+// language). "Aceptar" stores the reservoir the editor shows (none when it is gone,
+// with text 1758) and the number as it was typed, 1500 in English, and the case saved
+// and opened again has them.
+TEST_F(PruebaRestricciones, ElEditorSigueAlCasoQueCambiaBajoEl) {
+    // A copy of "Embalse La Peña" pasted (its reservoir dialog accepted as it opens).
+    const auto pegarCopia = [](long* copia = nullptr) {
+        pSeleccionar(2, fNudoDeEtiqueta("Embalse La Peña"));
+        pCopiarElemento(false);
+        pAlMostrarse([] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->findChild<QPushButton*>("CBaceptar")->click();
+        });
+        const long pegado = fPegarElemento(300, 300);
+        ASSERT_NE(pegado, 0);
+        if (copia) *copia = pegado;
+    };
+    struct Comando {
+        const char* nombre;
+        std::function<void(frmMain&)> hacer;
+        const char* quitado;  // the reservoir it deletes
+    };
+    const std::vector<Comando> comandos{
+        {"renumeracion 1 <-> 2",
+         [](frmMain&) {
+             Arreglo<std::int16_t> orden(2);
+             orden[1] = 2;
+             orden[2] = 1;
+             ASSERT_TRUE(pRenumerarEmbalses(2, orden));
+         },
+         nullptr},
+        {"pegado y borrado de una copia de Embalse La Peña",
+         [this, &pegarCopia](frmMain&) {
+             long copia = 0;
+             ASSERT_NO_FATAL_FAILURE(pegarCopia(&copia));
+             ASSERT_EQ(gNumEmbalses, 3);
+             pSeleccionar(2, copia);
+             for (int i = 0; i < 4; ++i) interaccion.respuestas.push_back(Respuesta::Si);
+             ASSERT_TRUE(pBorrarElemento());
+             interaccion.respuestas.clear();
+             ASSERT_EQ(gNumEmbalses, 2);
+         },
+         nullptr},
+        {"cambio de tipo de Canal Alto",
+         [](frmMain&) { ASSERT_TRUE(pCambiarTipoCondu(fLineaDeEtiqueta("Canal Alto"), 3)); }, nullptr},
+        {"pegado de una copia de Embalse La Peña", [&pegarCopia](frmMain&) { pegarCopia(); }, nullptr},
+        {"idioma castellano", [](frmMain& m) { m.mnuHerrIdioma[1]->trigger(); }, nullptr},
+    };
+    int vuelta = 0;
+    for (const Comando& c : comandos)
+        for (const bool existente : {false, true})
+            for (const bool tecleado : {false, true}) {
+                const std::string nombre = existente ? "Embalse Río Frío" : "Embalse La Peña";
+                SCOPED_TRACE(std::string(c.nombre) + ", " + nombre + (tecleado ? ", 1,500 tecleado" : ""));
+                const auto dentro = carpeta / ("vuelta" + std::to_string(++vuelta));
+                std::filesystem::create_directories(dentro);
+                const auto caso = fCopiarDemostracion(dentro);
+                const std::string archivo = (caso / "Cuenca.rhs").string();
+                frmMain* m = fIniciar("\"" + archivo + "\"", pConectarShell);
+                ASSERT_NE(gFrmOrugc, nullptr);
+                m->mnuHerrIdioma[2]->trigger();
+                ASSERT_EQ(gIdioma, 2);
+                // The indicator: (0, 1) (100, 0.5) on the reservoir.
+                const auto llenar = [&nombre] {
+                    const auto items = d().lbElemDisp->findItems(QString::fromStdString(nombre), Qt::MatchExactly);
+                    ASSERT_EQ(items.size(), 1);
+                    emit d().lbElemDisp->itemDoubleClicked(items.first());
+                    Grilla& g = *d().MSFlexGrid2;
+                    for (auto [fila, col, texto] : {std::tuple{1, 1, "0"}, {1, 2, "1"}, {2, 1, "100"}, {2, 2, ".5"}})
+                        g.pFijarTextMatrix(fila, col, texto);
+                };
+                if (existente) {
+                    gModoDialogo = "Agregar";
+                    QTimer::singleShot(0, [&llenar] {
+                        llenar();
+                        d().CBaceptar->click();
+                    });
+                    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+                    gModoDialogo = "Mostrar";
+                    gIndiceElemDialogo = 0;
+                    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+                    ASSERT_TRUE(d().isVisible());
+                } else {
+                    gModoDialogo = "Agregar";
+                    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+                    ASSERT_TRUE(d().isVisible());
+                    llenar();
+                }
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                if (tecleado) {
+                    Grilla& g = *d().MSFlexGrid2;
+                    g.setFocus();
+                    g.setCurrentCell(2, 1);
+                    pTeclas(&g, "1,500");
+                    ASSERT_EQ(g.TextMatrix(2, 1).trimmed(), "1,500");
+                }
+                interaccion.mostrados.clear();
+                ASSERT_NO_FATAL_FAILURE(c.hacer(*m));
+                ASSERT_TRUE(d().isVisible());
+                interaccion.mostrados.clear();
+                const bool quitado = c.quitado && nombre == c.quitado;
+                // The editor shows the reservoir chosen, and lists every other one.
+                ASSERT_EQ(d().lbElemSelec->count(), quitado ? 0 : 1);
+                if (!quitado) {
+                    EXPECT_EQ(d().lbElemSelec->item(0)->text().toStdString(), nombre);
+                }
+                EXPECT_EQ(d().lbElemDisp->count() + d().lbElemSelec->count(), gNumEmbalses);
+                d().CBaceptar->click();
+                if (quitado) {
+                    EXPECT_TRUE(d().isVisible());
+                    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+                    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1758));
+                    d().CBcancelar->click();
+                    EXPECT_EQ(gNumIndicadores, 0);
+                } else {
+                    EXPECT_FALSE(d().isVisible());
+                    EXPECT_TRUE(interaccion.mostrados.empty());
+                    ASSERT_EQ(gNumIndicadores, 1);
+                    // The reservoir drawn under that name first (a pasted copy comes after it).
+                    const long nudo = fNudoDeEtiqueta(nombre);
+                    ASSERT_GT(nudo, 0);
+                    const auto comprobar = [&nombre, tecleado](std::int16_t numero) {
+                        const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+                        ASSERT_EQ(ind.numEmbalses, 1);
+                        EXPECT_EQ(ind.embalses[1], numero);
+                        EXPECT_EQ(gEmbalses[ind.embalses[1]].nombre, nombre);
+                        EXPECT_EQ(ind.tablaComun[1][2], tecleado ? 1500 : 100);
+                    };
+                    comprobar(gNroNudoEnClase[nudo]);
+                    const std::int16_t numero = gNroNudoEnClase[nudo];
+                    gIdioma = 1;
+                    ASSERT_EQ(fGuardarCasoEn(archivo), ResultadoGuardar::Guardado);
+                    ASSERT_TRUE(fAbrirCaso(archivo).exito);
+                    ASSERT_EQ(gNumIndicadores, 1);
+                    comprobar(numero);
+                }
+                gModificado = 0;
+                interaccion.pLimpiar();
+                for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::No);
+                ASSERT_NE(gFrmOrugc, nullptr);
+                ASSERT_TRUE(gFrmOrugc->fCerrar());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                pCerrar(m);
+                interaccion.pLimpiar();
+            }
 }
 
 TEST_F(PruebaRestricciones, VentanaDePrioridades) {
