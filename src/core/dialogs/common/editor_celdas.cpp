@@ -85,7 +85,6 @@ bool EditorCeldas::fSalir(CeldasGrilla& g) {
             else if (soloEnteros) g.pFijarTexto(filaSalida_, colSalida_, fFormaFija(v, 0));
             else g.pFijarValor(filaSalida_, colSalida_, v, fTextoCeldaSegunAncho(v));
         }
-        if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
     if (alSalir) alSalir();
     return tomado;

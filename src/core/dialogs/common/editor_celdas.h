@@ -75,9 +75,6 @@ public:
     // they stand (after a paste: every number pasted in place): its message, and the
     // cell gets back its value from before, as a number its field refuses does.
     std::function<std::optional<MensajeCampo>(const CeldasGrilla& g, int fila, int col, double valor)> rechazar;
-    // The grid's own check of an edited cell, run when it is left (after its
-    // number was written back), with the cell's row and column.
-    std::function<void(int fila, int col)> alSalirEditada;
     // Rows of a grid whose file keeps them as whole numbers (as `enteros` for those
     // rows alone).
     std::function<bool(int fila)> filaEntera;
