@@ -485,9 +485,9 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
         const bool delFin = ini.tipo != 3 && ini.tipo != 9 && ini.tipo != 10;
         if ((delFin ? en : s) == 0) {
             const long origen = (delFin ? e.y1 : e.x1) + 1;
-            pFallar(fTexto(3531) +
-                    fTextoCon(3451, {std::to_string(i),
-                                     fElementoNudo(origen, fClaseNudo(c.formato, gElementosZeZ[origen].tipo))}));
+            pFallar(fTextoCon(3531, {fTextoCon(3451, {std::to_string(i),
+                                                     fElementoNudo(origen,
+                                                                   fClaseNudo(c.formato, gElementosZeZ[origen].tipo))})}));
         }
         switch (ini.tipo) {
         case 2:
@@ -520,7 +520,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     }
     default: return std::nullopt;
     }
-    if (l.numero == 0) pFallar(fTexto(3531) + fEn(i));
+    if (l.numero == 0) pFallar(fTextoCon(3531, {fEn(i)}));
     return l;
 }
 

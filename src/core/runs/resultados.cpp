@@ -73,7 +73,10 @@ void pConvertirAcentosOEM(std::int32_t cuenta, Arreglo<std::string>& nombres) {
     for (long i = 1; i <= cuenta && i <= nombres.ultimo(); ++i) nombres[i] = fConvertirAcentosOEM(nombres[i]);
 }
 
-void pGuardarTablaResultados(int s, const TablaLeida& tabla) {
+namespace {
+
+// Stores a table's names and values into slot `s`.
+void pGuardarValores(int s, const TablaLeida& tabla) {
     const long H = static_cast<long>(gNumAnios) * gPeriodosAnio;
     const long n = std::min<long>(tabla.periodos, H);
     const long c = tabla.columnas;
@@ -87,7 +90,14 @@ void pGuardarTablaResultados(int s, const TablaLeida& tabla) {
         for (long j = 1; j <= n && i <= tabla.valores.ultimo1() && j <= tabla.valores.ultimo2(); ++j)
             gValoresRes[s](j, i) = tabla.valores(i, j);
     }
-    if (s == 1) gGruposTabla = fDisposicionDeEncabezado(static_cast<std::int32_t>(c - gNumSeriesExtra), tabla.nombres);
+}
+
+}  // namespace
+
+void pGuardarTablaResultados(int s, const TablaLeida& tabla) {
+    pGuardarValores(s, tabla);
+    if (s == 1)
+        gGruposTabla = fDisposicionDeEncabezado(static_cast<std::int32_t>(tabla.columnas - gNumSeriesExtra), tabla.nombres);
 }
 
 void pCopiarTablaResultados(int s, std::int32_t& periodos, std::int32_t& columnas, Arreglo<std::string>& nombres,
@@ -129,7 +139,7 @@ bool fCargarEconomica(long entrada, int s, long H) {
     if (gModo == "Opti" && t.periodos > H) t.periodos = static_cast<std::int32_t>(H);
     gNumPeriodosTabla = t.periodos;
     pConvertirAcentosOEM(t.columnas, t.nombres);
-    pGuardarTablaResultados(s, t);
+    pGuardarValores(s, t);
     return true;
 }
 
@@ -241,9 +251,9 @@ bool pCargarResultados(std::int16_t reconstruir) {
             } else {
                 if (gModo == "Opti" && t.periodos > H) t.periodos = static_cast<std::int32_t>(H);
                 gNumPeriodosTabla = t.periodos;
-                pGuardarTablaResultados(1, t);
-                // The layout is fixed now: a later change of the options or of the
-                // case changes no class range of this table.
+                pGuardarValores(1, t);
+                // The layout is fixed now, worked out once above: a later change of
+                // the options or of the case changes no class range of this table.
                 gGruposTabla = std::move(grupos);
             }
         } else {

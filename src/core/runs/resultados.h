@@ -149,7 +149,8 @@ inline constexpr int kTextoClasesDesconocidas = 3050;
 
 // Stores a table read by the result table reader into slot `s` (periods beyond the
 // store's capacity are dropped); for slot 1 also the groups its header tells
-// (`gGruposTabla`).
+// (`gGruposTabla`); the load of the results stores its table with the groups it
+// worked out once.
 void pGuardarTablaResultados(int s, const TablaLeida& tabla);
 // Copies slot `s` into chart data: names 0..columns, values [column, period].
 void pCopiarTablaResultados(int s, std::int32_t& periodos, std::int32_t& columnas, Arreglo<std::string>& nombres,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -98,32 +100,21 @@ void pMoverNudo(long nudo, double x, double y) {
 
 namespace {
 
-// Whether drawn node `nudo` takes the end `punto` of line `linea` as a press that
-// draws a line would: a start only where a line may start (not at a final node), and
-// no more lines in that direction than the node takes, the line itself not counted
-// (so an element keeps one line of each of its own classes); a demand counts its
-// intakes as a new line's end press does.
-bool fExtremoAdmitido(long linea, std::int16_t punto, long nudo) {
-    const std::int16_t c = gClaseNudo[nudo];
-    if (c < 1 || c > 10) return false;
-    if (punto == 1 && fEsFinalDibujado(nudo)) return false;
-    // The start leaves the node (outgoing), the end comes into it (incoming).
-    return fLimiteConexiones(punto == 1 ? 2 : 1, nudo, 0, linea);
-}
-
-
-// Why drawn node `nudo` does not take the end `punto` of line `linea`, in the words of
-// a refused end press; the line stays as it was.
-std::string fMotivoExtremoRechazado(long linea, std::int16_t punto, long nudo) {
+// Why drawn node `nudo` does not take the end `punto` of line `linea` as a press that
+// draws a line would, in the words of a refused end press (nothing when it takes it):
+// not the node of the other end, a class the end may lie on, a start only where a
+// line may start (not at a final node), and no more lines in that direction than the
+// node takes, the line itself not counted (so an element keeps one line of each of
+// its own classes); a demand counts its intakes as a new line's end press does. The
+// line stays as it was.
+std::optional<std::string> fMotivoExtremoRechazado(long linea, std::int16_t punto, long nudo) {
     if (gMzInciLineasDibujo(punto == 1 ? 2 : 1, linea) == nudo) return fTexto(3540);
     if (!fConexionPermitida(linea, punto, nudo)) return fTexto(punto == 1 ? 3541 : 3542);
     if (punto == 1 && fEsFinalDibujado(nudo)) return fTexto(3545);
-    if (punto == 6 && gClaseNudo[nudo] == 5) {
-        const std::int16_t uso = gNroNudoEnClase[nudo];
-        const std::string nombre = uso >= 1 && uso <= gNumUsos && uso <= gUsos.ultimo() ? gUsos[uso].nombre : std::string();
-        if (gModo == "Opti") return fTextoCon(3124, {nombre});
-        return fTextoCon(3123, {nombre, std::to_string(fMaxTomasEnUso(gModo))});
-    }
+    // The start leaves the node (outgoing), the end comes into it (incoming).
+    const std::int16_t c = gClaseNudo[nudo];
+    if (c >= 1 && c <= 10 && fLimiteConexiones(punto == 1 ? 2 : 1, nudo, 0, linea)) return std::nullopt;
+    if (punto == 6 && c == 5) return fMotivoUsoSinTomas(nudo);
     return fTexto(punto == 1 ? 3544 : 3543);
 }
 
@@ -132,8 +123,8 @@ std::string fMotivoExtremoRechazado(long linea, std::int16_t punto, long nudo) {
 bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo) {
     if (linea < 1 || linea > gNumLineasDibujo || nudo < 1 || nudo > gNumNudosDibujo) return false;
     if (punto != 1 && punto != 6) return false;
-    if (!fConexionPermitida(linea, punto, nudo) || !fExtremoAdmitido(linea, punto, nudo)) {
-        fMensaje(fMotivoExtremoRechazado(linea, punto, nudo), Botones::Aceptar, Icono::Informacion, fTexto(1351));
+    if (const auto motivo = fMotivoExtremoRechazado(linea, punto, nudo)) {
+        fMensaje(*motivo, Botones::Aceptar, Icono::Informacion, fTexto(1351));
         return false;
     }
     const bool eraSeleccion = Sel() == fElementoDeIndice(1, linea);

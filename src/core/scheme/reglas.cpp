@@ -1,5 +1,6 @@
 #include "core/scheme/reglas.h"
 
+#include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
@@ -54,6 +55,13 @@ bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada, long sinL
     if (direccion == 1 && c == 5)
         return fUsoAdmiteToma(gNroNudoEnClase[nudo], fContarLineasEnNudo(direccion, nudo, sinLinea), tomada);
     return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo, sinLinea) + 1;
+}
+
+std::string fMotivoUsoSinTomas(long nudo) {
+    const std::int16_t uso = gNroNudoEnClase[nudo];
+    const std::string nombre = uso >= 1 && uso <= gNumUsos && uso <= gUsos.ultimo() ? gUsos[uso].nombre : std::string();
+    if (gModo == "Opti") return fTextoCon(3124, {nombre});
+    return fTextoCon(3123, {nombre, std::to_string(fMaxTomasEnUso(gModo))});
 }
 
 bool fParClases(std::int16_t claseLinea, std::int16_t s, std::int16_t e) {

@@ -30,6 +30,10 @@ void pRecontarLineasEnNudos();
 // intake). Line `sinLinea` (a line whose end is dragged) is not counted. A new line's
 // end press and a dragged or pasted end both ask here.
 bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada = 0, long sinLinea = 0);
+// Why the demand drawn at `nudo` takes no more intakes, as every refused end of a
+// line says it: its name, and in a simulation case the limit (text 3123), in an
+// optimisation case its one intake (text 3124).
+std::string fMotivoUsoSinTomas(long nudo);
 
 // The end-node rule of a new line, by classes: a line of class `claseLinea` from a
 // node of class `s` may end at a node of class `e`.

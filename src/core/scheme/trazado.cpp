@@ -125,13 +125,8 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
     if (!fParClases(gClaseLinea[n], gClaseNudo[t.NudoInicioLinea], gClaseNudo[nudo])) return fRechazarFin(fTexto(3121));
     // The line that takes a record no line draws counts as that record.
     const long tomada = gClaseLinea[n] == 10 ? fRegistroQueToma(n, t.NudoInicioLinea, nudo) : 0;
-    if (!fLimiteConexiones(1, nudo, tomada)) {
-        if (gClaseNudo[nudo] != 5) return fRechazarFin(fTexto(3122));
-        const std::int16_t uso = gNroNudoEnClase[nudo];
-        const std::string nombre = uso >= 1 && uso <= gNumUsos && uso <= gUsos.ultimo() ? gUsos[uso].nombre : std::string();
-        if (gModo == "Opti") return fRechazarFin(fTextoCon(3124, {nombre}));
-        return fRechazarFin(fTextoCon(3123, {nombre, std::to_string(fMaxTomasEnUso(gModo))}));
-    }
+    if (!fLimiteConexiones(1, nudo, tomada))
+        return fRechazarFin(gClaseNudo[nudo] == 5 ? fMotivoUsoSinTomas(nudo) : fTexto(3122));
     if (fHayLinea(nudo, t.NudoInicioLinea, n - 1)) {
         fMensaje("Elija otro nudo final, porque no se permite una conducción en sentido contrario a otra "
                  "preexistente.",

@@ -179,11 +179,12 @@ ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
     } else if (!fInformeControlPendiente().empty() && fEscribirInformeControl(gCarpetaCaso)) {
         pReiniciarControl();
     }
+    // No file changed, save the case's own report when the refusal wrote into it.
     std::string texto = fTexto(3480);
     if (!escritos && fLeerBytes(informe, informeAhora) && (!habiaInforme || informeAhora != informeAntes)) {
         gArchControl = informe;
         gArchVerResultados[0] = informe;
-        texto += "\n" + fTextoCon(3572, {informe});
+        texto = fTexto(3643) + "\n" + fTextoCon(3572, {informe});
     }
     fHabilitarMenus();
     if (sc.pMostrarConvertido) sc.pMostrarConvertido();

@@ -48,14 +48,16 @@ bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
 }
 
 // Notes the files of the case that a save need not rewrite (its series, its data
-// and companion files), so that the save that stands clears the hidden copies an
-// interrupted write left beside them as it clears those of the files it writes.
+// and companion files, the design check's report), so that the save that stands
+// clears the hidden copies an interrupted write left beside them as it clears those
+// of the files it writes.
 void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
     for (const std::string* a : {&gArchFisico, &gArchDatos, &gArchOpciones, &gArchAportaciones, &gArchEvaporacion,
                                  &gArchCostos, &gArchRiesgo, &gArchVolIniEmb, &gArchDerivu, &gArchDatAdi,
                                  &gArchEcuaPrecio, &gArchValRec})
         guardado.pAnotarArchivoDelCaso(*a);
     guardado.pAnotarArchivoDelCaso(std::filesystem::path(gCarpetaCaso) / "EcuaPrecio.txt");
+    guardado.pAnotarArchivoDelCaso(fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt"));
     for (long i = 0; i <= gArchivosPrn.ultimo(); ++i) guardado.pAnotarArchivoDelCaso(gArchivosPrn[i]);
     for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k) {
         const std::string ruta = fRutaDeCaso(gAcuiferos[k].archivoDatos, gCarpetaCaso, ReglaNombre::EnCarpeta);

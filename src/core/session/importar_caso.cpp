@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -27,17 +28,35 @@ namespace {
 // The system's temporary folder: the first of the variables the library looks at
 // that holds a name, "/tmp" without any. A variable set but empty names no folder, as
 // every other program takes it (the library would take it for the folder "").
-std::string fCarpetaTemporal() {
+struct CarpetaTemporal {
+    std::string carpeta;
+    // The variable that named it; empty for "/tmp".
+    std::string variable;
+};
+CarpetaTemporal fCarpetaTemporal() {
     for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
-        if (const char* valor = std::getenv(variable); valor != nullptr && *valor != '\0') return valor;
-    return "/tmp";
+        if (const char* valor = std::getenv(variable); valor != nullptr && *valor != '\0') return {valor, variable};
+    return {"/tmp", std::string()};
+}
+
+// A message about the temporary folder, as the planner can follow it: no folder could
+// be made in it (text 3453), or the trial save could not write there (text 3640, its
+// message `detalle` added). Each names the folder and where it was taken from, and
+// sends the planner to the variable it came from, TMPDIR when none named it (the
+// first one looked at).
+std::string fMensajeTemporal(const std::optional<std::string>& detalle = std::nullopt) {
+    const CarpetaTemporal t = fCarpetaTemporal();
+    const std::string origen = t.variable.empty() ? fTexto(3642) : fTextoCon(3641, {t.variable});
+    const std::string variable = t.variable.empty() ? std::string("TMPDIR") : t.variable;
+    if (detalle) return fTextoCon(3640, {t.carpeta, origen, variable, *detalle});
+    return fTextoCon(3453, {t.carpeta, origen, variable});
 }
 
 // A new, empty folder under the system's temporary folder, ending in "/"; empty when
 // none can be made.
 std::string fCarpetaNueva() {
     std::error_code ec;
-    const fs::path base = fCarpetaTemporal();
+    const fs::path base = fCarpetaTemporal().carpeta;
     if (!fs::is_directory(base, ec)) return std::string();
     std::random_device azar;
     for (int intento = 0; intento < 64; ++intento) {
@@ -47,17 +66,32 @@ std::string fCarpetaNueva() {
     return std::string();
 }
 
-// The opening's refusal of the case written into `carpeta`, or nothing when it opens
-// (or when the save wrote nothing).
-std::optional<std::string> fRechazoAlAbrir(const std::string& carpeta, const std::string& caso) {
-    if (fGuardarCasoEn(carpeta + caso) != ResultadoGuardar::Guardado) return std::nullopt;
+// Why the case written into `carpeta` would not do: the opening's refusal, or the
+// trial save's own message when it could not write its files there (a full folder):
+// then the case would go unchecked.
+struct Rechazo {
+    std::string mensaje;
+    bool sinEscribir = false;
+};
+
+// The refusal of the case written into `carpeta`, or nothing when it opens (or when
+// the save wrote nothing for a reason of its own, which the real save meets again).
+// `mostrados` are the messages shown so far on the way.
+std::optional<Rechazo> fRechazoAlAbrir(const std::string& carpeta, const std::string& caso,
+                                       const std::vector<MensajeMostrado>& mostrados) {
+    if (fGuardarCasoEn(carpeta + caso) != ResultadoGuardar::Guardado) {
+        // A write that failed names its file, which lies in the trial's folder.
+        for (const MensajeMostrado& m : mostrados)
+            if (m.texto.find(carpeta) != std::string::npos) return Rechazo{m.texto, true};
+        return std::nullopt;
+    }
     const ResultadoCaso abierto = fAbrirCaso(carpeta + caso);
     if (abierto.exito) return std::nullopt;
     // The file as the save names it: the trial's folder is nobody's.
     std::string mensaje = abierto.mensaje;
     for (std::size_t p = mensaje.find(carpeta); p != std::string::npos; p = mensaje.find(carpeta, p))
         mensaje.erase(p, carpeta.size());
-    return mensaje;
+    return Rechazo{mensaje, false};
 }
 
 }  // namespace
@@ -68,11 +102,11 @@ bool fImportadoSeAbre() {
     const std::string carpeta = fCarpetaNueva();
     // Without the read-back the case would be written unchecked.
     if (carpeta.empty()) {
-        fMensaje(fTextoCon(3453, {fCarpetaTemporal()}), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fMensajeTemporal(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         pReiniciarTablasDibujo();
         return false;
     }
-    std::optional<std::string> rechazo;
+    std::optional<Rechazo> rechazo;
     {
         const CopiaTablasCaso copia;
         Interaccion& anterior = fInteraccion();
@@ -91,10 +125,16 @@ bool fImportadoSeAbre() {
                 fs::remove_all(carpeta, ec);
             }
         } devolver{copia, anterior, carpeta};
-        rechazo = fRechazoAlAbrir(carpeta, fs::path(esquema).stem().string() + (re2 ? ".rhs" : ".rho"));
+        rechazo = fRechazoAlAbrir(carpeta, fs::path(esquema).stem().string() + (re2 ? ".rhs" : ".rho"),
+                                  callada.mostrados);
     }
     if (!rechazo) return true;
-    fMensaje(fTextoCon(3405, {esquema, "\n" + *rechazo + "\n"}), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    if (rechazo->sinEscribir)
+        fMensaje(fMensajeTemporal("\n" + rechazo->mensaje + "\n"), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1350));
+    else
+        fMensaje(fTextoCon(3405, {esquema, "\n" + rechazo->mensaje + "\n"}), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1350));
     pReiniciarTablasDibujo();
     return false;
 }

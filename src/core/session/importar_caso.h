@@ -19,8 +19,10 @@ bool fImportarEsquemaExterno(const std::string& ruta);
 // The read-back of the scheme just imported (`gArchRE2` / `gArchRED`). A refusal of
 // the opening is shown (text 3405: the scheme, and the opening's message naming the
 // file as the save names it and its line, those of the case the import would write)
-// and answered false, the drawing emptied; so is a temporary folder where no folder
-// can be made (text 3453, naming it), as the case would go unchecked.
+// and answered false, the drawing emptied; so are a temporary folder where no folder
+// can be made (text 3453) and one where the trial save cannot write its files, a
+// full disk (text 3640, with the save's own message), as the case would go
+// unchecked: both name the folder and the variable it was taken from.
 // Otherwise every table is as it was, and nothing of the trial stays on disk; its
 // messages are not shown (the save that writes the case shows its own). A save that
 // writes nothing (the design check refuses an optimisation case) leaves nothing to

@@ -118,7 +118,7 @@ TEST_F(LecturaFis, UsosCentralesYAportaciones) {
     const auto t = textos();
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0], fTexto(1566) + " 1" + fTexto(1567));
-    EXPECT_EQ(t[1], "El nudo inicial o final de la central  1 en el archivo físico es incorrecto.");
+    EXPECT_EQ(t[1], "El nudo inicial o final de la central 1 en el archivo físico es incorrecto.");
     EXPECT_EQ(t[2], "La central 2 se abastece de un embalse y es absurdo que esté al pié de otro embalse.");
     EXPECT_EQ(gCuentasEspeciales[6], 0);
     EXPECT_EQ(gCuentasEspeciales[8], 1);
@@ -148,7 +148,7 @@ TEST_F(LecturaFis, NudosDeUnaCentral) {
         bool avisa;
     };
     const Caso casos[] = {{"0 0", false}, {"5 0", false}, {"0 5", false}, {"5 6", false}, {"5 5", true}};
-    const std::string avisos[] = {"El nudo inicial o final de la central  1 en el archivo físico es incorrecto.",
+    const std::string avisos[] = {"El nudo inicial o final de la central 1 en el archivo físico es incorrecto.",
                                   "The start or end node of plant 1 in the physical data file is wrong.",
                                   "O nó inicial ou final da central 1 no arquivo físico está incorreto."};
     for (const Caso& c : casos)

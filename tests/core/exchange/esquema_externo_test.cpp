@@ -2,6 +2,7 @@
 // in the drawing, with files written byte by byte from the layout.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -497,8 +498,8 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         // A plant numbered 0 takes its class's next number; the connection to it
         // takes the record's 0.
         {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
-         "Línea de orden o. El programa se detendrá. (registro 3 del esquema: la conexión toma el número de su línea "
-         "del registro 2, la central \"P\", y ese número es 0)"},
+         "Línea de orden o (registro 3 del esquema: la conexión toma el número de su línea del registro 2, la "
+         "central \"P\", y ese número es 0). No se importó nada."},
         {"a line numbered 0 from a reservoir",
          {fNudoZeZ(2, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
          "(registro 3 del esquema: la conexión toma el número de su línea del registro 2, la central \"P\""},
@@ -551,6 +552,7 @@ TEST_F(EsquemaExterno, LasNegativasDeLaConversionEnElIdiomaDelPlanificador) {
     };
     const std::vector<Caso> casos{
         {"an unmatched intake", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(14, 0, "Nadie")}, 3532},
+        // Refused, the program going on: no word of its stopping.
         {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)}, 3531},
         {"an end at node 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(5, 1, "x")}, 3535},
     };
@@ -567,15 +569,20 @@ TEST_F(EsquemaExterno, LasNegativasDeLaConversionEnElIdiomaDelPlanificador) {
             ASSERT_TRUE(fLeer(FormatoZeZ::RE2, c.registros));
             gIdioma = idioma;
             const bool convertido = pPasarRE2aNudosYlineas();
-            const std::string marco = fMensajeEsquemaYDatos(FormatoZeZ::RE2, fTexto(c.texto));
+            // The words before the record's place, and those after it (what happens).
+            const std::string entero = fTexto(c.texto), texto = entero.substr(0, entero.find("%1"));
+            const std::string despues = texto == entero ? std::string() : entero.substr(texto.size() + 2);
+            const std::string marco = fMensajeEsquemaYDatos(FormatoZeZ::RE2, texto);
             const std::string titulo = fTexto(1350);
             gIdioma = 1;
             EXPECT_FALSE(convertido);
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
             const auto& m = interaccion.mostrados[0];
             EXPECT_EQ(m.texto.rfind(marco, 0), 0u) << m.texto;
+            EXPECT_TRUE(m.texto.ends_with(despues)) << m.texto;
             if (idioma != 1) {
-                EXPECT_EQ(m.texto.find(fTexto(c.texto)), std::string::npos) << m.texto;
+                const std::string espanol = fTexto(c.texto);
+                EXPECT_EQ(m.texto.find(espanol.substr(0, espanol.find("%1"))), std::string::npos) << m.texto;
             }
             EXPECT_EQ(m.icono, Icono::Exclamacion);
             EXPECT_EQ(m.titulo, titulo);
@@ -1281,21 +1288,57 @@ TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
     EXPECT_EQ(gNumNudosDibujo, 0);
     EXPECT_TRUE(std::filesystem::is_empty(temporal));
 
-    // No folder can be made for the read-back (TMPDIR names no folder, or a file):
-    // the import is refused naming that folder, and nothing is written.
-    for (const std::string& ninguna : {carpetaTexto() + "no-existe", c + "Datos.dat"}) {
-        SCOPED_TRACE(ninguna);
-        tmpdir.emplace(ninguna);
+    // No folder can be made for the read-back (TMPDIR names no folder, or a file; or
+    // TMP does, TMPDIR being empty): the import is refused naming that folder and the
+    // variable it came from, and nothing is written.
+    struct Sin {
+        std::string carpeta;
+        const char* variable;
+    };
+    for (const Sin& sin : {Sin{carpetaTexto() + "no-existe", "TMPDIR"}, Sin{c + "Datos.dat", "TMPDIR"},
+                           Sin{carpetaTexto() + "no-existe", "TMP"}}) {
+        SCOPED_TRACE(sin.carpeta + " " + sin.variable);
+        std::optional<TemporalEn> vacia;
+        if (std::string(sin.variable) != "TMPDIR") vacia.emplace("");
+        tmpdir.emplace(sin.carpeta, sin.variable);
         const auto antes = fContenido(carpetaTexto());
         pReiniciarCaso();
         interaccion.mostrados.clear();
         EXPECT_FALSE(fImportarEsquemaExterno(esquema));
-        EXPECT_EQ(fUltimo(), fTextoCon(3453, {ninguna}));
-        EXPECT_NE(fUltimo().find("en la carpeta temporal " + ninguna + ", que no existe o no admite escritura"),
-                  std::string::npos);
+        EXPECT_NE(fUltimo().find("en la carpeta temporal " + sin.carpeta + " (la que nombra la variable " +
+                                 sin.variable + "), que no existe o no admite escritura. Indique en la variable " +
+                                 sin.variable + " una carpeta"),
+                  std::string::npos)
+            << fUltimo();
         EXPECT_EQ(gNumNudosDibujo, 0);
         EXPECT_EQ(fContenido(carpetaTexto()), antes);
+        tmpdir.reset();
     }
+
+    // A temporary folder where the trial save cannot write its files (a full disk):
+    // the case would go unchecked, so the import is refused naming the folder, the
+    // file and the system's reason; nothing is left behind.
+    tmpdir.emplace(temporal);
+    pUsarFallaEscritura([&](const std::filesystem::path& p) { return p.generic_string().rfind(temporal, 0) != 0; });
+    const auto antes = fContenido(carpetaTexto());
+    pReiniciarCaso();
+    interaccion.mostrados.clear();
+    const bool lleno = fImportarEsquemaExterno(esquema);
+    pUsarFallaEscritura(nullptr);
+    EXPECT_FALSE(lleno);
+    // After the import's own question, one message: the trial's are not shown.
+    ASSERT_EQ(interaccion.mostrados.size(), 2u) << fUltimo();
+    EXPECT_EQ(fUltimo().rfind("No se puede releer el caso importado: no se pudo escribir en la carpeta temporal " +
+                                  temporal + " (la que nombra la variable TMPDIR):\n",
+                              0),
+              0u)
+        << fUltimo();
+    EXPECT_NE(fUltimo().find(temporal + "velk-lectura-"), std::string::npos) << fUltimo();
+    EXPECT_NE(fUltimo().find(": " + fTextoErrorSistema(ENOSPC) + "."), std::string::npos) << fUltimo();
+    EXPECT_NE(fUltimo().find("No se importó nada."), std::string::npos) << fUltimo();
+    EXPECT_EQ(gNumNudosDibujo, 0);
+    EXPECT_EQ(fContenido(carpetaTexto()), antes);
+    EXPECT_TRUE(std::filesystem::is_empty(temporal));
 }
 
 }  // namespace

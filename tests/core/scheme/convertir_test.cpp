@@ -737,7 +737,9 @@ TEST_F(Convertir, UnaConversionQueNoSeGuardaDevuelveElCaso) {
         EXPECT_EQ(textos.find(fTexto(1569)), std::string::npos);
         if (c.diseno) {
             EXPECT_NE(textos.find(fTexto(1403) + " | "), std::string::npos) << textos;
-            EXPECT_EQ(ultimo(), fTexto(3480) + "\n" + fTextoCon(3572, {en("a/ControlVelk.txt")}));
+            // The refusal says which file it changed: the case's own report.
+            EXPECT_EQ(ultimo(), fTexto(3643) + "\n" + fTextoCon(3572, {en("a/ControlVelk.txt")}));
+            EXPECT_EQ(ultimo().find("ningún archivo cambió"), std::string::npos);
             EXPECT_NE(informe.find(fA1252("Errores de diseño")), std::string::npos);
         } else {
             EXPECT_NE(textos.find(fTextoCon(2621, {""}).substr(0, 9)), std::string::npos) << textos;

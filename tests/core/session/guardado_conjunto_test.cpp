@@ -24,6 +24,7 @@
 #include "core/case/datos.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
+#include "core/scheme/control.h"
 #include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "support/fixture.h"
@@ -643,6 +644,57 @@ TEST_F(GuardadoConjuntoCaso, UnGuardadoInterrumpidoDejaCadaArchivoEntero) {
         // name, its rename and the removal of its second name; and the folder flushed.
         EXPECT_GE(pasos, 4 * static_cast<int>(nuevo.size()) + 1);
     }
+}
+
+// A kill at each step of putting the design check's report in place leaves hidden
+// copies beside "ControlVelk.txt" (its temporary, the old report's second name); the
+// next save of the case removes them as it removes those beside the files it writes.
+TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLoQueDejoUnInformeInterrumpido) {
+    const fs::path informe = origen / "ControlVelk.txt";
+    const auto fRestos = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(origen))
+            if (e.path().filename().string().starts_with(".~")) r.push_back(e.path().filename().string());
+        return r;
+    };
+    int pasos = 0;
+    bool dejoTemporal = false;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("paso " + std::to_string(n));
+        ASSERT_TRUE(fEscribirBytes(informe, "informe anterior\r\n"));
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            int paso = 0;
+            const auto pPaso = [&] {
+                if (++paso == n) ::_exit(0);
+            };
+            pUsarFallaEnlace([&](const fs::path&) { return pPaso(), 0; });
+            pUsarFallaRenombrado([&](const fs::path&, const fs::path&) { return pPaso(), 0; });
+            pUsarFallaVolcado([&](const fs::path&) { return pPaso(), 0; });
+            pUsarFallaBorrado([&](const fs::path&) { return pPaso(), 0; });
+            pDevolverInformeControl({"Un hallazgo del control"});
+            ::_exit(fEscribirInformeControl(gCarpetaCaso) ? 3 : 4);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        ASSERT_TRUE(WIFEXITED(estado));
+        ASSERT_NE(WEXITSTATUS(estado), 4);
+        if (WEXITSTATUS(estado) == 3) break;
+        pasos = n;
+        for (const auto& r : fRestos()) dejoTemporal |= r.starts_with(".~ControlVelk.txt.") && r.ends_with(".tmp");
+        interaccion.pLimpiar();
+        pEmpezarEjecucion();  // the program started again after the kill
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        ASSERT_TRUE(fEscribirArchivosCaso());
+        EXPECT_EQ(fRestos(), std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_regular_file(informe));
+    }
+    // Its temporary flushed, the old report's second name, the rename, the folder
+    // flushed, the second name removed.
+    EXPECT_GE(pasos, 4);
+    EXPECT_TRUE(dejoTemporal);
 }
 
 // A case made on Windows names its files in another letter case than the disk

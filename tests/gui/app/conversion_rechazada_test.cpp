@@ -66,7 +66,7 @@ TEST_F(ConversionRechazada, LaVentanaVuelveAlCasoComoEstaba) {
     EXPECT_TRUE(fs::is_empty(carpeta / "opti"));
     ASSERT_FALSE(interaccion.mostrados.empty());
     EXPECT_EQ(interaccion.mostrados.back().texto,
-              fTexto(3480) + "\n" + fTextoCon(3572, {(carpeta / "cuenca/ControlVelk.txt").string()}));
+              fTexto(3643) + "\n" + fTextoCon(3572, {(carpeta / "cuenca/ControlVelk.txt").string()}));
 }
 
 }  // namespace

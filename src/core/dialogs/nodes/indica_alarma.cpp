@@ -26,13 +26,6 @@ long fPeriodos() { return std::clamp<long>(gPeriodosAnio, 1, kMaxPeriodosAnio); 
 
 bool fVacia(const TablaTexto& g, int fila, int col) { return fRecortar(g.fTexto(fila, col)).empty(); }
 
-// The table's points: the rows before the first row with an empty cell.
-int fPuntosTabla(const TablaTexto& g) {
-    int puntos = 0;
-    while (puntos < kFilas && !fVacia(g, puntos + 1, 1) && !fVacia(g, puntos + 1, 2)) ++puntos;
-    return puntos;
-}
-
 // The X letter, "=", 17 blanks, the Y letter and "= ".
 std::string fRotuloCalculo(int direccion) {
     return std::string(direccion == 0 ? "V" : "I") + "=" + std::string(17, ' ') + (direccion == 0 ? "I" : "V") + "= ";
@@ -223,7 +216,7 @@ bool EditorIndicaAlarma::fOrdenCorrecto() const {
     return true;
 }
 
-int EditorIndicaAlarma::fPuntosGrilla() const { return fPuntosTabla(form.MSFlexGrid2); }
+int EditorIndicaAlarma::fPuntosGrilla() const { return fPuntosIndicador(form.MSFlexGrid2); }
 
 int EditorIndicaAlarma::fFilaSuelta() const {
     const TablaTexto& g = form.MSFlexGrid2;
@@ -240,8 +233,7 @@ bool EditorIndicaAlarma::fSinFilasSueltas() const {
 }
 
 void EditorIndicaAlarma::pGuardarPeriodo(int periodo, int puntos) {
-    // The rows after the points hold no stale point of an earlier, longer table: the
-    // record counts a period's points up to its first point 0 / 0.
+    // The rows after the points hold no stale point of an earlier, longer table.
     CopiaTablasIndicador& c = form.tablasEdicion;
     c.puntos[periodo] = static_cast<std::int16_t>(puntos);
     for (int i = 1; i <= kFilas; ++i) {
@@ -438,7 +430,7 @@ bool EditorIndicaAlarma::fDespuesDeCambiar() {
 
 double fInterpolarIndicador(const TablaTexto& g, int columnaX, bool ultimoTramo, double x) {
     const int columnaY = columnaX == 1 ? 2 : 1;
-    const int n = fPuntosTabla(g);
+    const int n = fPuntosIndicador(g);
     if (n < 2) return 0.0;
     auto X = [&](int i) { return g.fValor(i, columnaX); };
     auto Y = [&](int i) { return g.fValor(i, columnaY); };

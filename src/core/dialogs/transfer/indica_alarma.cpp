@@ -33,6 +33,12 @@ long fPeriodos() { return std::clamp<long>(gPeriodosAnio, 1, kMaxPeriodosAnio); 
 
 }  // namespace
 
+int fPuntosIndicador(const TablaTexto& g) {
+    int puntos = 0;
+    while (puntos < kFilas && !fVacia(g, puntos + 1, 1) && !fVacia(g, puntos + 1, 2)) ++puntos;
+    return puntos;
+}
+
 std::vector<std::string> ListaEmbalses::fNombres() const {
     std::vector<std::string> r;
     for (const std::int16_t j : numeros)
@@ -94,8 +100,7 @@ void pFormAFISIndicaAlarma(std::int16_t n, const FormIndicaAlarma& f) {
     if (f.OBmeses.elegida != 1) {
         const TablaTexto& g = f.MSFlexGrid2;
         ind.puntosMes[1] = 0;
-        int puntos = 0;
-        while (puntos < kFilas && !(fVacia(g, puntos + 1, 1) && fVacia(g, puntos + 1, 2))) ++puntos;
+        const int puntos = fPuntosIndicador(g);
         ind.puntosComun = static_cast<std::int16_t>(puntos);
         for (int k = 1; k <= puntos; ++k) {
             ind.tablaComun[1][k] = g.fValor(k, 1);
@@ -108,8 +113,7 @@ void pFormAFISIndicaAlarma(std::int16_t n, const FormIndicaAlarma& f) {
     ind.puntosComun = 0;
     const auto& t = f.tablasEdicion.tablas;
     for (long j = 1; j <= periodos; ++j) {
-        int puntos = 0;
-        while (puntos < kFilas && !(t[1][j][puntos + 1] == 0.0 && t[2][j][puntos + 1] == 0.0)) ++puntos;
+        const int puntos = std::clamp<int>(f.tablasEdicion.puntos[j], 0, kFilas);
         ind.puntosMes[j] = static_cast<std::int16_t>(puntos);
         for (int k = 1; k <= puntos; ++k) {
             ind.tablasMes[1][j][k] = t[1][j][k];

@@ -48,6 +48,12 @@ struct FormIndicaAlarma : FormElemento {
     std::string lValor;
 };
 
+// The points of the indicator's table in the grid: the rows before the first row
+// with an empty cell (10 when every row is filled). The one count of an indicator's
+// points: the editor counts the grid by it, for its checks, its calculator and the
+// working copy, and the record takes what it counted.
+int fPuntosIndicador(const TablaTexto& g);
+
 // Record to form: indicator `n` (nothing when n exceeds `gNumIndicadores`). The
 // period shown in a per-period table is the one selected in `CBmeses` (the first
 // when none).
@@ -55,7 +61,9 @@ void pFISaFormIndicaAlarma(std::int16_t n, FormIndicaAlarma& f);
 
 // Form to record: indicator `n`; n = `gNumIndicadores` + 1 adds it (its name from
 // `TBnombre` in "Agregar", else from the text of `CBnombre`). A selection with no
-// reservoir of the case is warned about (text 1350) and the rest stored.
+// reservoir of the case is warned about (text 1350) and the rest stored. A common
+// table takes the grid's points (`fPuntosIndicador`); a table per period takes each
+// period's points as the working copy counts them (`tablasEdicion.puntos`).
 void pFormAFISIndicaAlarma(std::int16_t n, const FormIndicaAlarma& f);
 
 }  // namespace velk

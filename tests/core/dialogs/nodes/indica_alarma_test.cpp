@@ -101,32 +101,41 @@ TEST_F(PruebaIndicador, LosEmbalsesSeGuardanPorNumeroCreciente) {
 
 TEST_F(PruebaIndicador, TablasLlenasYCeldasVacias) {
     pIndicador(1, {1}, {{0, 1}, {10, 0.5}});
-    // Every row filled, the last coefficient empty: 10 points, that one 0.
+    // Every row filled: 10 points, a coefficient "0" one of them. The points are the
+    // rows before the first row with an empty cell, as the editor counts them.
     FormIndicaAlarma f;
     f.OBmeses.elegida = 0;
     f.CBnombre.texto = "Diez";
     f.lbElemSelec.numeros = {2};
     for (int i = 1; i <= 10; ++i) {
         f.MSFlexGrid2.pFijarTexto(i, 1, std::to_string(i * 10));
-        f.MSFlexGrid2.pFijarTexto(i, 2, i == 10 ? "" : ".5");
+        f.MSFlexGrid2.pFijarTexto(i, 2, i == 10 ? "0" : ".5");
     }
+    EXPECT_EQ(fPuntosIndicador(f.MSFlexGrid2), 10);
     pFormAFISIndicaAlarma(1, f);
     EXPECT_EQ(gIndicadoresAlarma[1].nombre, "Diez");
     EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 10);
     EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][10], 100);
     EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[7][10], 0);
-    // One table per period with no all-zero point: 10 points each.
+    // A row with an empty cell ends the table.
+    f.MSFlexGrid2.pFijarTexto(7, 2, "");
+    EXPECT_EQ(fPuntosIndicador(f.MSFlexGrid2), 6);
+    // One table per period: each period's points as the working copy counts them,
+    // a point 0 / 0 among them.
     f.OBmeses.elegida = 1;
-    for (long m = 1; m <= 12; ++m)
+    for (long m = 1; m <= 12; ++m) {
+        f.tablasEdicion.puntos[m] = m == 5 ? 6 : 10;
         for (long p = 1; p <= 10; ++p) {
             f.tablasEdicion.tablas[1][m][p] = static_cast<double>(p);
             f.tablasEdicion.tablas[2][m][p] = m == 3 && p == 4 ? 0.0 : 0.1;
         }
-    f.tablasEdicion.tablas[1][5][6] = f.tablasEdicion.tablas[2][5][6] = 0;
+    }
+    f.tablasEdicion.tablas[1][5][1] = f.tablasEdicion.tablas[2][5][1] = 0;
     pFormAFISIndicaAlarma(1, f);
     EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 0);
     EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[3], 10);
-    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[5], 5);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[5], 6);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[2][5][1], 0.0);
     EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[2][3][4], 0.0);
     // A number above the count leaves the form alone.
     FormIndicaAlarma g;
@@ -434,6 +443,36 @@ TEST_F(PruebaIndicador, UnaTablaPorPeriodoExigeTodosLosPeriodos) {
     EXPECT_EQ(ind.tablasMes[1][1][2], 10);
     EXPECT_EQ(ind.tablasMes[1][2][2], 20);
     EXPECT_EQ(ind.tablasMes[1][12][2], 12);
+}
+
+// A period's table with a point of volume 0 and coefficient 0 past its first two
+// points (a step down to 0 at an empty reservoir) keeps every point the editor took:
+// the record takes the points the editor counted, never up to the first point 0 / 0.
+TEST_F(PruebaIndicador, UnPuntoCeroCeroEsUnPunto) {
+    pIndicador(1, {1}, {{0, 1}, {10, 0.5}});
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    e.pElegirOpcion(1);
+    for (int m = 1; m <= 12; ++m) {
+        if (m > 1) {
+            ASSERT_TRUE(e.fCambiarPeriodo(m));
+        }
+        pFila(1, "0", "1");
+        pFila(2, "0", ".5");
+        pFila(3, "0", "0");
+        pFila(4, std::to_string(100 + m), "0");
+    }
+    ASSERT_TRUE(e.fAceptar());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    for (long m = 1; m <= 12; ++m) {
+        EXPECT_EQ(ind.puntosMes[m], 4) << m;
+        EXPECT_EQ(ind.tablasMes[1][m][4], 100 + m) << m;
+    }
+    // Shown again, every period's table comes back whole.
+    e.pActivar();
+    ASSERT_TRUE(e.fCambiarPeriodo(7));
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(4, 1), "107");
 }
 
 TEST_F(PruebaIndicador, NuevoIndicadorYLimite) {
