@@ -14,7 +14,8 @@ void pCasoEco() {
 }
 }  // namespace
 
-// The first write rounds the coefficients to four decimals; from then on every
+// The comparison of the functions (`fFuncionesDeEcuaPrecio`) reads whatever the
+// load reads. The first write rounds the coefficients to four decimals; from then on every
 // read and write must keep the bytes.
 VELK_OBJETIVO_FUZZ(ecua_precio) {
     fuzz::fEmpezar();
@@ -27,6 +28,8 @@ VELK_OBJETIVO_FUZZ(ecua_precio) {
             if (vuelta == 0) return 0;
             fuzz::pDiferencia("the functions", anterior, "unreadable");
         }
+        // The comparison of a save's question reads every file the load reads.
+        if (!fFuncionesDeEcuaPrecio(fuzz::fBytes(ruta))) fuzz::pDiferencia("the functions compared", "read", "refused");
         const std::string copia = fuzz::fCarpeta() + "EcuaPrecio" + std::to_string(vuelta + 2) + ".txt";
         if (!pEscribirArchEcuaPrecio(copia)) fuzz::pDiferencia("the functions", anterior, "unwritable");
         const std::string escrito = fuzz::fBytes(copia);

@@ -182,6 +182,8 @@ public:
     bool fPermitido(const std::filesystem::path& destino) const;
     // The temporary that holds the pending content of `destino`, if any.
     std::optional<std::filesystem::path> fPendiente(const std::filesystem::path& destino) const;
+    // The targets of the files written so far, in the order they were first written.
+    const std::vector<std::filesystem::path>& fDestinos() const { return orden_; }
     // Notes a folder the save created: it goes again (when empty) if the save is not
     // confirmed.
     void pAnotarCarpeta(const std::filesystem::path& carpeta);

@@ -297,6 +297,30 @@ bool pLeerArchEcuaPrecio(const std::string& ruta) {
     return fLeerEcuaPrecioBytes(bytes, ruta);
 }
 
+std::optional<FuncionesEcuaPrecio> fFuncionesDeEcuaPrecio(const std::string& bytes) {
+    const std::vector<std::string> lineas = fPartirLineas(bytes);
+    if (lineas.size() < 7) return std::nullopt;
+    const auto n = fEntero16(lineas[6]);
+    if (!n || *n < 0 || lineas.size() < 9 + static_cast<std::size_t>(*n)) return std::nullopt;
+    FuncionesEcuaPrecio funciones;
+    for (std::int16_t r = 1; r <= *n; ++r) {
+        const std::vector<std::string> campos = fCampos(lineas[8 + static_cast<std::size_t>(r)]);
+        if (campos.size() < 12) return std::nullopt;
+        std::array<std::int16_t, 5> enteros{};
+        for (std::size_t c = 0; c < 5; ++c) {
+            const auto v = fEntero16(campos[c]);
+            if (!v) return std::nullopt;
+            enteros[c] = *v;
+        }
+        if (enteros[0] != r) return std::nullopt;
+        std::array<double, 7> coef{};
+        for (std::size_t k = 0; k < 7; ++k)
+            if (!fLeerDouble(campos[k + 5], coef[k]) || !std::isfinite(coef[k])) return std::nullopt;
+        funciones[{enteros[1], enteros[2], enteros[3]}] = coef;
+    }
+    return funciones;
+}
+
 bool fCargarEco(const std::string& ruta) {
     pDimensionarEco();
     gTablasEco.gEcoRenumerado = false;

@@ -9,8 +9,11 @@
 // dimensioned, all zero, when the functions are first read (the editor's load, or a
 // change of elements that must carry them along) and live until the case closes.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,13 @@ bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta);
 // missing file means no functions (true); a file that cannot be read or is damaged
 // answers false.
 bool pLeerArchEcuaPrecio(const std::string& ruta);
+// What the file's bytes give every case that reads them: the coefficients a..g of
+// each class code, element number and month code, a later record of the same ones
+// in place of an earlier one, as the reader loads them (the element names, whose
+// months follow the interface language, give nothing). Nothing when the reader
+// would refuse the file.
+using FuncionesEcuaPrecio = std::map<std::array<std::int16_t, 3>, std::array<double, 7>>;
+std::optional<FuncionesEcuaPrecio> fFuncionesDeEcuaPrecio(const std::string& bytes);
 // Writes the saved functions (not the ones being edited) to `ruta`, through the
 // file layer only: the case save uses it after elements changed numbers.
 bool fEscribirEcuaPrecioGuardado(const std::string& ruta);

@@ -51,68 +51,6 @@ bool fTomasComoSeGuardan() {
     return pasadas;
 }
 
-// The records of a price-equation file without their numbers, in order: two files
-// with the same records give every case the same functions.
-std::vector<std::string> fRegistrosEcuaPrecio(const std::string& bytes) {
-    std::vector<std::string> lineas = fPartirLineas(bytes);
-    if (lineas.size() <= 9) return {};
-    std::vector<std::string> registros(lineas.begin() + 9, lineas.end());
-    for (auto& r : registros) r = r.substr(std::min(r.find('\t'), r.size()));
-    std::sort(registros.begin(), registros.end());
-    return registros;
-}
-
-// Whether `nuevo` gives whoever reads the file what `viejo` gives.
-bool fMismoContenido(const fs::path& ruta, const std::string& viejo, const std::string& nuevo) {
-    if (viejo == nuevo) return true;
-    if (fMinusculasAscii(ruta.filename().string()) == "ecuaprecio.txt")
-        return fRegistrosEcuaPrecio(viejo) == fRegistrosEcuaPrecio(nuevo);
-    return false;
-}
-
-// The file at `ruta` as it stands on the disk (a save in progress does not stand in
-// for it); false when there is none.
-bool fLeerEnDisco(const fs::path& ruta, std::string& bytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return false;
-    std::ifstream in(ruta, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-// Before the converted case's files go in place: a file of the target folder that
-// is there already and would change (the price-equation file, which every case of
-// the folder reads under one name, a simulation case's control file, the options
-// file) is replaced only when the planner says so, while another case of the
-// folder (a scheme file there other than the new one) reads it. The scheme file
-// itself was asked about when it was chosen; what the save copies into subfolders
-// asks for itself.
-bool fReemplazarCompartidos(const GuardadoConjunto& guardado, const std::string& esquema) {
-    std::error_code ec;
-    const fs::path propio = fs::absolute(esquema, ec).lexically_normal();
-    bool otroCaso = false;
-    std::vector<fs::path> cambian;
-    for (fs::directory_iterator it(propio.parent_path(), ec), fin; !ec && it != fin; it.increment(ec)) {
-        const fs::path ruta = it->path().lexically_normal();
-        if (ruta == propio || !it->is_regular_file(ec)) continue;
-        const std::string ext = fMinusculasAscii(ruta.extension().string());
-        if (ext == ".rhs" || ext == ".rho") otroCaso = true;
-        const auto pendiente = guardado.fPendiente(ruta);
-        if (!pendiente) continue;
-        std::string viejo, nuevo;
-        if (fLeerEnDisco(ruta, viejo) && fLeerEnDisco(*pendiente, nuevo) && fMismoContenido(ruta, viejo, nuevo))
-            continue;
-        cambian.push_back(ruta);
-    }
-    if (!otroCaso || cambian.empty()) return true;
-    std::sort(cambian.begin(), cambian.end());
-    std::string lista;
-    for (const auto& r : cambian) lista += "\n" + r.generic_string();
-    return fMensaje(fTexto(3570) + lista + "\n" + fTexto(3571), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) ==
-           Respuesta::Si;
-}
-
 }  // namespace
 
 ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
@@ -156,7 +94,7 @@ ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
     bool escritos = false;  // past the design check: every file written, none in place yet
     servicios.fAntesDePoner = [&](const GuardadoConjunto& g) {
         escritos = true;
-        return (!sv.fAntesDePoner || sv.fAntesDePoner(g)) && fReemplazarCompartidos(g, *ruta);
+        return !sv.fAntesDePoner || sv.fAntesDePoner(g);
     };
     const ResultadoGuardar r = fGuardarComoEn(*ruta, tipoAntes, false, servicios);
     if (r == ResultadoGuardar::Guardado) {

@@ -22,6 +22,7 @@
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/otros_casos.h"
 
 namespace velk {
 
@@ -29,15 +30,20 @@ namespace {
 
 // A file the case names that lies in its old folder, copied to the new one under
 // the same relative name. A different file already there is only replaced when the
-// user says so (text 1612); answers false when the copy cannot be made or the
-// user keeps the other file (the save then stops).
-bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
+// user says so (text 1612; in the folder's own level, while another case of the
+// folder is there, `esquema` being the new scheme file, the save's one question
+// about the files of the folder's cases asks for it, core/session/otros_casos.h);
+// answers false when the copy cannot be made or the user keeps the other file (the
+// save then stops).
+bool fCopiarAlCaso(const std::string& origen, const std::string& destino, const std::string& esquema) {
     std::string bytes, existente;
     if (!fExisteArchivo(origen)) return true;  // nothing to copy: the opening reports it
     if (fExisteArchivo(destino) && fLeerBytes(destino, existente)) {
         if (!fLeerBytes(origen, bytes)) bytes = existente;
-        if (bytes == existente) return true;
-        if (fMensaje(fTexto(1612) + "\n" + destino, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
+        if (fMismoParaSuLector(destino, existente, bytes)) return true;
+        const bool preguntaLaCarpeta = fCarpetaDe(destino) == fCarpetaDe(esquema) && !fOtrosCasosDeCarpeta(esquema).empty();
+        if (!preguntaLaCarpeta &&
+            fMensaje(fTexto(1612) + "\n" + destino, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
             return false;
     }
     if (!fCrearCarpetas(std::filesystem::path(destino).parent_path()) || !fCopiarArchivo(origen, destino)) {
@@ -205,6 +211,7 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
     const std::string tipo = fTipoDeRuta(ruta);
     if (tipo != "rhs" && tipo != "rho") return fFalloCaso(registro, fTextoCon(2635, {ruta}));
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
+    const std::string esquema = ruta;
     GuardadoConjunto guardado(carpeta);
     // The risk files the case named, which a simulation copy names after its own
     // scheme file, save a name other than the usual one when the copy stays in the
@@ -243,7 +250,7 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
                 continue;
             }
             const std::string nuevo = carpeta + ruta.substr(anterior.size());
-            if (!fCopiarAlCaso(ruta, nuevo)) return fFalloCaso(registro, nuevo);
+            if (!fCopiarAlCaso(ruta, nuevo, esquema)) return fFalloCaso(registro, nuevo);
             *a = nuevo;
         }
         // An aquifer's own data file in the old folder (a full path of Windows is the
@@ -261,7 +268,7 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
             const std::string ruta = fRutaDeCaso(nombre, anterior, ReglaNombre::EnCarpeta);
             if (fRutaDentroDeCarpeta(ruta, anterior)) {
                 const std::string relativo = ruta.substr(anterior.size());
-                if (!fCopiarAlCaso(fRutaEnDisco(ruta), carpeta + relativo))
+                if (!fCopiarAlCaso(fRutaEnDisco(ruta), carpeta + relativo, esquema))
                     return fFalloCaso(registro, carpeta + relativo);
                 // A full path into the old folder names the copy by its relative name.
                 if (nombre[0] == '/') nombre = fNombreDeRuta(ruta, anterior);
@@ -269,16 +276,18 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
                 nombre = fNombreDeRuta(fRutaDeCopiaFuera(fRutaEnDisco(ruta), anterior, carpeta), carpeta);
             }
         }
-        // The elements' economic functions go with the case.
-        if (const auto eco = fBuscarEnCarpeta(anterior, "EcuaPrecio.txt"))
-            if (!fCopiarAlCaso(eco->generic_string(), carpeta + "EcuaPrecio.txt"))
-                return fFalloCaso(registro, carpeta + "EcuaPrecio.txt");
+        // The elements' economic functions go with the case, under the name the new
+        // folder holds for the file.
+        if (const auto eco = fBuscarEnCarpeta(anterior, "EcuaPrecio.txt")) {
+            const std::string destino = fRutaEnCarpeta(carpeta, "EcuaPrecio.txt");
+            if (!fCopiarAlCaso(eco->generic_string(), destino, esquema)) return fFalloCaso(registro, destino);
+        }
         // The cost rule of the save, settled where the case is: a simulation copy gets
         // the file the save would keep, or the default costs the save would write. An
         // optimisation case reads no cost file; one it still names goes along.
         const bool costos = tipo == "rhs" || fExisteArchivo(gArchCostos);
         const bool costosPorDefecto = tipo == "rhs" && fCostosDelCaso() == CostosDelCaso::PorDefecto;
-        gArchCostos = carpeta + "Costos.dat";
+        gArchCostos = fRutaEnCarpeta(carpeta, "Costos.dat");
         gCarpetaCaso = carpeta;
         if (costos && !(costosPorDefecto ? pCrearCostos() : pEscribirCostos()))
             return fFalloCaso(registro, gArchCostos);

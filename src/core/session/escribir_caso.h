@@ -39,7 +39,10 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado);
 // and every case file name follows it before anything is written; the files the
 // case reads from its old folder (series, aquifer data files) are copied along, and
 // a different file of the same name in the new folder is only replaced when the
-// user says so; "DatAdi.txt" goes with a case that has one. The cost file is the one
+// user says so (in the folder's own level, while another case of the folder is
+// there, the save's question about the files of the folder's cases asks,
+// core/session/otros_casos.h); a fixed name goes under the name the new folder
+// holds for it in any letter case; "DatAdi.txt" goes with a case that has one. The cost file is the one
 // the save would keep or write (`fCostosDelCaso`, settled in the old folder). A
 // simulation copy names its risk files after its scheme file (save a name of the
 // case's own when it stays in the case folder, `pNombresRiesgoDeCopia`): written from

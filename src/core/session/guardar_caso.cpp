@@ -31,6 +31,7 @@
 #include "core/scheme/topologia.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/estado_caso.h"
+#include "core/session/otros_casos.h"
 
 namespace fs = std::filesystem;
 
@@ -169,12 +170,16 @@ namespace {
 // written again from the saved functions (a case saved into another folder has
 // already taken the file along). Runs inside the case's joint save, so a failed
 // save puts it back.
+// The file goes under the name the folder holds for it; one that cannot be written
+// is named with the system's reason.
 bool fEscribirEcuaPrecioConCaso(const std::string& anterior) {
-    const std::string ruta = gCarpetaCaso + "EcuaPrecio.txt";
-    if (gTablasEco.gEcoRenumerado && gTablasEco.gEcoCargado &&
-        (fHayFuncionesGuardadas() || fExisteArchivo(ruta) || fExisteArchivo(anterior)))
-        return fEscribirEcuaPrecioGuardado(ruta);
-    return true;
+    const std::string ruta = fRutaEnCarpeta(gCarpetaCaso, "EcuaPrecio.txt");
+    if (!gTablasEco.gEcoRenumerado || !gTablasEco.gEcoCargado ||
+        !(fHayFuncionesGuardadas() || fExisteArchivo(ruta) || fExisteArchivo(anterior)))
+        return true;
+    if (fEscribirEcuaPrecioGuardado(ruta)) return true;
+    pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    return false;
 }
 
 }  // namespace
@@ -378,9 +383,14 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     bool escrito = false;
     bool declinado = false;
     if (como) {
+        // A file another case of the folder reads is replaced only when the planner
+        // says so, asked once every file is written (core/session/otros_casos.h).
+        const auto poner = [&](const GuardadoConjunto& g) {
+            return (!sv.fAntesDePoner || sv.fAntesDePoner(g)) && fReemplazarArchivosDeOtrosCasos(g, ruta);
+        };
         escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
                       return fEscribirTodoONada(
-                          carpeta, [&] { return sv.fEscribirCasoComo(ruta, separador); }, sv.fAntesDePoner, declinado);
+                          carpeta, [&] { return sv.fEscribirCasoComo(ruta, separador); }, poner, declinado);
                   });
     } else {
         const auto& escritor = opti ? sv.fCrearArchOPT : sv.fEscribirCaso;

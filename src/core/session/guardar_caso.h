@@ -74,7 +74,9 @@ std::optional<std::string> fDialogoGuardarComo();
 // Saves the open case as `ruta`. `tipoAnterior` is the scheme type the case had
 // (the topology pass and the design check treat an imported "re2" case apart).
 // With `conDialogos`, an existing file is only replaced when the user says so, and
-// the general definitions dialog comes first.
+// the general definitions dialog comes first. A file another case of the folder
+// reads is replaced only when the planner says so (core/session/otros_casos.h), here
+// and in every save under a new scheme file.
 ResultadoGuardar fGuardarComoEn(const std::string& ruta, const std::string& tipoAnterior, bool conDialogos,
                                 ServiciosGuardar& sv);
 
