@@ -1,3 +1,4 @@
+#include "core/case/cambio_caso.h"
 #include "core/session/convertir_caso.h"
 
 #include <algorithm>
@@ -116,6 +117,7 @@ bool fReemplazarCompartidos(const GuardadoConjunto& guardado, const std::string&
 }  // namespace
 
 ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
+    const CambioCaso cambio;
     const std::string modoAntes = gModo, tipoAntes = gTipoEsquema;
     const bool propio = (tipoAntes == "rhs" || tipoAntes == "rho") && !gArchFisico.empty();
     if (!propio) {
