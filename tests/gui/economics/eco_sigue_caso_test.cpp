@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -439,8 +440,11 @@ protected:
         }
         return v;
     }
-    // Uses a control as the planner does: a click, another entry of a list.
-    static void pUsar(QWidget* w) {
+    // Uses a control as the planner does: a click (which takes the focus from the
+    // grid), another entry of a list.
+    void pUsar(QWidget* w) {
+        QFocusEvent fuera(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(f->MSFlexGrid1, &fuera);
         if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex((c->currentIndex() + 1) % c->count());
         else if (auto* l = qobject_cast<QListWidget*>(w))
             l->setCurrentRow((l->currentRow() + 1) % l->count());
@@ -475,6 +479,7 @@ const Disposicion kDisposiciones[] = {{"Canal Alto", false, 1}, {"Canal Alto", t
 // element first, whatever the control then does ("Todos los meses igual al elegido"
 // copies it to every month).
 TEST_F(ControlesEditorEco, CadaControlTerminaElNumeroPrimero) {
+    int usados = 0;
     for (const Disposicion& d : kDisposiciones) {
         ASSERT_NO_FATAL_FAILURE(pMostrar(d.elemento, d.porMes, d.mes));
         const std::vector<QWidget*> controles = fControles();
@@ -486,14 +491,17 @@ TEST_F(ControlesEditorEco, CadaControlTerminaElNumeroPrimero) {
             const long q = f->fElementoActual();
             ASSERT_GT(q, 0);
             const int col = d.porMes ? d.mes : 1;
-            ASSERT_NO_FATAL_FAILURE(pTeclear(col, "4.56"));
+            // A number of its own for each control ("Guardar" keeps the last one).
+            const double numero = 10.25 + static_cast<double>(usados++);
+            ASSERT_NE(gCoefEco(q, d.mes, 1), numero);
+            ASSERT_NO_FATAL_FAILURE(pTeclear(col, QString::number(numero)));
             interaccion.pLimpiar();
             pUsar(w);
             // Whatever the control left pending ends as hiding the window ends it.
             f->pTerminarNumero();
-            EXPECT_EQ(gCoefEco(q, d.mes, 1), 4.56);
+            EXPECT_EQ(gCoefEco(q, d.mes, 1), numero);
             if (w == f->cbCopiar) {
-                for (long m = 1; m <= gPeriodosAnio; ++m) EXPECT_EQ(gCoefEco(q, m, 1), 4.56) << m;
+                for (long m = 1; m <= gPeriodosAnio; ++m) EXPECT_EQ(gCoefEco(q, m, 1), numero) << m;
             }
         }
     }
