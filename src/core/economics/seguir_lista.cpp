@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/base/archivos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -118,9 +119,17 @@ void pSeguirListaElementosEco(const MapaElementos& mapa) {
     pMoverFilas(origen, mapa, renumerado);
 }
 
+// Within a command the notice at its end tells the windows.
 void pAvisarLista() {
+    if (fCambiandoCaso()) return;
     if (const auto& aviso = fAvisoListaElementos()) aviso();
 }
+
+// Conduits of every type are one kind: a change of type or a conversion moves a
+// conduit between their classes.
+int fGenero(std::int16_t clase) { return clase >= 2 && clase <= 6 ? 2 : clase; }
+
+long fEntradas() { return std::min<long>(gNumElemLista, gListaElementos.ultimo()); }
 
 std::int16_t fClaveToma(const TomaEnUso& t) { return static_cast<std::int16_t>(-(10 * t.uso + t.posicion)); }
 
@@ -203,15 +212,6 @@ std::function<void()>& fAvisoListaElementos() {
     return aviso;
 }
 
-std::function<void()>& fAvisoAntesDeCambiar() {
-    static std::function<void()> aviso;
-    return aviso;
-}
-
-void pTerminarEdicionEco() {
-    if (const auto& aviso = fAvisoAntesDeCambiar()) aviso();
-}
-
 void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
     pSeguirPosicionesEco(anterior, desde);
     pAvisarLista();
@@ -283,6 +283,32 @@ void SeguirFuncionesTomas::pSeguir(const MapaElementos& resto, bool siempre) {
     pSeguirListaElementosEco(mapa);
     pDevolverApartadas();
     pAvisarLista();
+}
+
+ElementoSeguido fElementoSeguido(long posicion) {
+    if (posicion < 1 || posicion > fEntradas()) return {};
+    const tElementoLista& e = gListaElementos[posicion];
+    ElementoSeguido s{e.clase, e.numero, e.nombre, 0};
+    for (long q = 1; q <= posicion; ++q)
+        if (fGenero(gListaElementos[q].clase) == fGenero(e.clase) && gListaElementos[q].nombre == e.nombre) ++s.orden;
+    return s;
+}
+
+long fPosicionSeguida(const ElementoSeguido& e) {
+    if (e.orden < 1) return 0;
+    const long n = fEntradas();
+    for (long q = 1; q <= n; ++q) {
+        const tElementoLista& x = gListaElementos[q];
+        if (x.clase == e.clase && x.numero == e.numero && x.nombre == e.nombre) return q;
+    }
+    // An entry without a name is known by its class and number alone.
+    if (e.nombre.empty()) return 0;
+    int orden = 0;
+    for (long q = 1; q <= n; ++q)
+        if (fGenero(gListaElementos[q].clase) == fGenero(e.clase) && gListaElementos[q].nombre == e.nombre &&
+            ++orden == e.orden)
+            return q;
+    return 0;
 }
 
 bool& fSeguimientoSuspendido() {

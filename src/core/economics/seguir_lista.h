@@ -67,16 +67,28 @@ private:
     std::vector<tElementoLista> lista_;  // the flat list as it stood (functions not read)
 };
 
-// Run after every change of the flat list by these routines (rebuilt, reordered, an
-// element renamed): the open economic properties editor follows the list at once.
+// Run after every change of the flat list by these routines that is not part of a
+// command on the case (an element renamed by its dialog or its label keeps its class
+// and number): the open economic properties editor follows the list at once. Within a
+// command (`CambioCaso`) it is not run: the notice at the command's end tells the
+// windows instead.
 std::function<void()>& fAvisoListaElementos();
 
-// Run first by every command on the scheme that may give elements other numbers or
-// places in the flat list (a deletion, a renumbering, a conduit's change of type, a
-// paste) and by the case's closing: the open economic properties editor stores the
-// number being typed on the element it was typed for, before that element moves.
-std::function<void()>& fAvisoAntesDeCambiar();
-void pTerminarEdicionEco();
+// Who an entry of the flat list is, as a window beside the scheme holds it across a
+// command that changes the case: its class, number and name, and which of the entries
+// of its name and kind it is (names may repeat).
+struct ElementoSeguido {
+    std::int16_t clase = 0, numero = 0;
+    std::string nombre;
+    int orden = 0;  // 0: none
+};
+// The entry at flat-list position `posicion` (none outside the list).
+ElementoSeguido fElementoSeguido(long posicion);
+// Where `e` is in the flat list now: the entry of its class, number and name, or else
+// the entry of its name among those of its kind (a conduit of any type) that holds
+// its place among them; 0 when it is gone. Renumberings, deletions of other
+// elements, a conduit's change of type, a conversion and every give-back keep names.
+long fPosicionSeguida(const ElementoSeguido& e);
 
 // While a command is made of several steps (a conduit-type change removes and adds a
 // record), the record removal leaves the list to the command's own step.

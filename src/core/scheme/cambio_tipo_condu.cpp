@@ -131,7 +131,6 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     const std::int16_t n = gNroLineaEnClase[linea];
     if (viejo < 1 || viejo > 5) return false;
     const CambioCaso cambio;
-    pTerminarEdicionEco();
     DatosCondu d;
     auto leer = [&](const auto& a, std::int16_t cuenta) {
         if (n >= 1 && n <= cuenta && n <= a.ultimo()) pLeerComunes(a[n], d);

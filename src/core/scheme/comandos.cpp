@@ -15,7 +15,6 @@
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
-#include "core/economics/seguir_lista.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
@@ -127,6 +126,7 @@ bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo) {
         fMensaje(*motivo, Botones::Aceptar, Icono::Informacion, fTexto(1351));
         return false;
     }
+    const CambioCaso cambio;
     const bool eraSeleccion = Sel() == fElementoDeIndice(1, linea);
     const bool eraCopia = Copia() == fElementoDeIndice(1, linea);
     // The element a line of its own leaves keeps the node the line showed; one whose
@@ -354,6 +354,7 @@ bool fBorrarNudo(long n) {
 bool pBorrarElemento() {
     const long i = fIndiceSeleccionado();
     if (i == 0) return false;
+    const CambioCaso cambio;
     return Sel().tipo == 1 ? fBorrarLinea(i) : fBorrarNudo(i);
 }
 
@@ -390,7 +391,6 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     const long s = fIndiceDeElemento(Copia());
     if (s == 0) return 0;
     const CambioCaso cambio;
-    pTerminarEdicionEco();
     const std::int16_t clase = Copia().clase;
     const std::int16_t b = Copia().numero;
     if (Copia().tipo == 2) {

@@ -382,7 +382,6 @@ std::pair<std::int16_t, std::int16_t> fElementoDeLista(long indice, std::int16_t
 
 bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
     const CambioCaso cambio;
-    pTerminarEdicionEco();
     const auto [clase, numero] = fElementoDeLista(indice, tipo);
     if (clase != 0) fAsegurarEco(gArchEcuaPrecio);
     // The intakes' functions follow their intakes (a deleted intake's, and those of a

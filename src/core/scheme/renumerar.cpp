@@ -517,9 +517,8 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
-    // A number being typed in the economic editor lands on its element first.
+    // The windows beside the scheme end their numbers first and follow their elements.
     const CambioCaso cambio;
-    pTerminarEdicionEco();
     // The price-equation file names elements by class and number: its functions are
     // read before the numbers change, so that they follow their elements.
     fAsegurarEco(gArchEcuaPrecio);

@@ -1,3 +1,4 @@
+#include "core/case/cambio_caso.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/trazado.h"
 
@@ -28,6 +29,7 @@ EstadoTrazado& T() { return gTablasEdicion.trazado; }
 long fColocarNudo(double x, double y, std::int16_t clase, std::int16_t tipoRed, const OpcionesNuevoElemento& op) {
     if (clase < 1 || clase > 10) return 0;
     if (!fHayLugarNudo()) return 0;
+    const CambioCaso cambio;
     const long n = gNumNudosDibujo + 1;
     gNumNudosDibujo = static_cast<std::int32_t>(n);
     gClaseNudo[n] = gNroClaseNudo = clase;
@@ -179,6 +181,7 @@ ResultadoLinea fPulsacionLinea(long nudo, const ElegirClaseLinea& elegir, const 
     EstadoTrazado& t = T();
     if (t.EstadoLinea == 0) t.EstadoLinea = 2;
     if (nudo < 1 || nudo > gNumNudosDibujo) return ResultadoLinea::Nada;
+    const CambioCaso cambio;
     if (t.EstadoLinea == 1 && t.LineaEnCurso != 0) return fTerminar(nudo, op);
     return fIniciar(nudo, elegir, op);
 }
@@ -186,6 +189,7 @@ ResultadoLinea fPulsacionLinea(long nudo, const ElegirClaseLinea& elegir, const 
 bool pCancelarLinea() {
     EstadoTrazado& t = T();
     if (t.EstadoLinea != 1 || t.LineaEnCurso == 0) return false;
+    const CambioCaso cambio;
     // The line in course is the last one, still unattached; its accepted dialog
     // wrote a record.
     const long n = t.LineaEnCurso;

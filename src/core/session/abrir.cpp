@@ -1,3 +1,4 @@
+#include "core/case/cambio_caso.h"
 #include "core/session/abrir.h"
 
 #include <filesystem>
@@ -44,6 +45,7 @@ ResultadoCaso fCasoAbierto() {
 }  // namespace
 
 ResultadoCaso fAbrirCaso(const std::string& ruta) {
+    const CambioCaso cambio;
     RegistroMensajes registro;
     pReiniciarCaso();
     const std::string tipo = fTipoDeRuta(ruta);
@@ -112,6 +114,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
 }
 
 bool fReabrirEsquemaExterno(const std::string& ruta) {
+    const CambioCaso cambio;
     pReiniciarCaso();
     pPrepararImportacion(ruta);
     const bool bien = (gTipoEsquema == "red" ? pAbrirCasoATopti() : pAbrirCasoATsim()) && fImportadoSeAbre();
@@ -147,6 +150,7 @@ bool fLeerCasoDeRuta(const std::string& ruta, bool reapertura) {
 }
 
 void pCerrarCaso() {
+    const CambioCaso cambio;
     pReiniciarCaso();
     gTipoEsquema = kTipoEsquemaCerrado;
 }

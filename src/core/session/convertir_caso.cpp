@@ -1,3 +1,4 @@
+#include "core/case/cambio_caso.h"
 #include "core/session/convertir_caso.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ bool fTomasComoSeGuardan() {
 }  // namespace
 
 ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
+    const CambioCaso cambio;
     const std::string modoAntes = gModo, tipoAntes = gTipoEsquema;
     const bool propio = (tipoAntes == "rhs" || tipoAntes == "rho") && !gArchFisico.empty();
     if (!propio) {

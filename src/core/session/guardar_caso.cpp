@@ -1,3 +1,4 @@
+#include "core/case/cambio_caso.h"
 #include "core/session/guardar_caso.h"
 
 #include <algorithm>
@@ -252,6 +253,7 @@ enum class FormaGuardar { Propia, Como };
 // windows show the case as it was; the caller adds what its command shows.
 ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaElegida,
                                    const std::string& tipoAnterior, ServiciosGuardar& sv) {
+    const CambioCaso cambio;
     const bool como = forma == FormaGuardar::Como;
     // A new scheme file by its full path, so that its folder is the case's full path.
     const std::string ruta = como ? fRutaAbsoluta(fConExtension(rutaElegida)) : gArchFisico;

@@ -1,3 +1,4 @@
+#include "core/case/cambio_caso.h"
 #include "core/session/importar_caso.h"
 
 #include <cstdlib>
@@ -140,6 +141,7 @@ bool fImportadoSeAbre() {
 }
 
 bool fImportarEsquemaExterno(const std::string& ruta) {
+    const CambioCaso cambio;
     pPrepararImportacion(ruta);
     const bool leido = gTipoEsquema == "red" ? pImportarATopti() : pImportarATsim();
     return leido && fImportadoSeAbre();

@@ -32,6 +32,7 @@
 #include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/lista_elementos.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -87,17 +88,15 @@ frmCurvasDemanda::frmCurvasDemanda(QWidget* padre) : QWidget(padre, Qt::Window) 
     cbEcu->addItems({"X", "Y"});
     cbEcu->setCurrentIndex(0);
     pNombresIdioma();
-    // An element drawn, renamed or deleted while the window is open shows at once.
+    // An element renamed while the window is open shows at once (a command that
+    // changes the case tells the window by its notice).
     fAvisoListaElementos() = AvisoLista{this};
-    fAvisoAntesDeCambiar() = AvisoAntes{this};
 }
 
-// The hooks go with their window: one that another window put in place stays.
+// The hook goes with its window: one that another window put in place stays.
 frmCurvasDemanda::~frmCurvasDemanda() {
     const auto* aviso = fAvisoListaElementos().target<AvisoLista>();
     if (aviso && aviso->editor == this) fAvisoListaElementos() = nullptr;
-    const auto* antes = fAvisoAntesDeCambiar().target<AvisoAntes>();
-    if (antes && antes->editor == this) fAvisoAntesDeCambiar() = nullptr;
 }
 
 void frmCurvasDemanda::pConstruir() {
@@ -243,7 +242,14 @@ void frmCurvasDemanda::pConstruir() {
         obMes[i]->setObjectName(fNombreItem("obMes", i));
         meses->addWidget(obMes[i], (i - 1) / 6, (i - 1) % 6);
         connect(obMes[i], &QRadioButton::toggled, this, [this, i](bool si) {
-            if (si) obMes_Click(i);
+            if (!si) return;
+            if (!fNumeroAceptado()) {
+                // The month shown stays chosen.
+                const QSignalBlocker b1(obMes[i]), b2(obMes[std::clamp(mes_, 1, 12)]);
+                obMes[std::clamp(mes_, 1, 12)]->setChecked(true);
+                return;
+            }
+            obMes_Click(i);
         });
     }
     cbCopiar = new QPushButton(fraMeses);
@@ -309,8 +315,8 @@ void frmCurvasDemanda::pConstruir() {
     connect(Salir, &QAction::triggered, this, [this] { pSalir(); });
     connect(CopiarImagen, &QAction::triggered, this, [this] { pCopiarImagen(); });
     connect(VerValores, &QAction::triggered, this, [this] { pVerValores(); });
-    connect(CBtipoEle, &QComboBox::currentIndexChanged, this, [this] { pLlenarListaElementos(); });
-    connect(chbNoNulos, &QCheckBox::toggled, this, [this] { pLlenarListaElementos(); });
+    connect(CBtipoEle, &QComboBox::currentIndexChanged, this, [this] { pCambioClase(); });
+    connect(chbNoNulos, &QCheckBox::toggled, this, [this] { pCambioNoNulos(); });
     connect(lbElementos, &QListWidget::itemSelectionChanged, this, [this] { pMostrarSeleccion(); });
     connect(lbElementos, &QListWidget::itemDoubleClicked, this, [this] { pMostrarElemento(); });
     connect(cbEcu, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -412,8 +418,14 @@ void frmCurvasDemanda::pActivar() {
     if (gEstadoEdicionEco == 1) {
         // Coming back to the open editor keeps everything; an element chosen on the
         // scheme is still shown.
-        if (cambio) pRellenarListas();
-        pElegirPorNombre();
+        if (!cambio) {
+            pElegirPorNombre();
+            return;
+        }
+        // The lists filled again: the element shown is shown again, unless one was
+        // chosen on the scheme.
+        pRellenarListas();
+        if (!pElegirPorNombre()) pMostrarElegidas({actual_});
         return;
     }
     gEstadoEdicionEco = 2;
@@ -446,37 +458,122 @@ void frmCurvasDemanda::pSeguirCambioLista() {
     // Hidden, its next showing follows the list.
     if (!isVisible()) return;
     // The entries chosen, by class and number, and the name shown.
-    QList<QVariant> elegidas;
-    for (const QListWidgetItem* it : lbElementos->selectedItems()) elegidas.append(it->data(kRolClave));
+    std::vector<long> elegidas;
+    for (const QListWidgetItem* it : lbElementos->selectedItems()) {
+        const QPoint clave = it->data(kRolClave).toPoint();
+        const long q = fPosicionEnLista(static_cast<std::int16_t>(clave.x()), static_cast<std::int16_t>(clave.y()));
+        if (q > 0) elegidas.push_back(q);
+    }
     const QString nombreAntes = tbNombreElem->text();
     if (!pSeguirListaCaso()) return;
-    pRellenarListas();
-    if (actual_ < 1) return;
     // The element chosen on the scheme keeps being chosen under its new name.
-    if (!elegido_.empty() && elegido_ == nombreAntes.toStdString()) elegido_ = gListaElementos[actual_].nombre;
+    if (actual_ > 0 && !elegido_.empty() && elegido_ == nombreAntes.toStdString())
+        elegido_ = gListaElementos[actual_].nombre;
+    pRellenarListas();
+    if (actual_ > 0) pMostrarElegidas(elegidas);
+}
+
+void frmCurvasDemanda::pAntesDeCambiar() {
+    pTerminarNumero();
+    // The entries chosen together, by who they are (a list that no longer matches the
+    // case is filled again after the command, with the element shown alone).
+    elegidosAntes_.clear();
+    if (!isVisible() || !fListaAlDia()) return;
+    for (const QListWidgetItem* it : lbElementos->selectedItems())
+        elegidosAntes_.push_back(fElementoSeguido(it->data(Qt::UserRole).toLongLong()));
+}
+
+void frmCurvasDemanda::pDespuesDeCambiar() {
+    pFijarActual(fPosicionSeguida(seguido_));
+    std::vector<long> elegidas;
+    for (const ElementoSeguido& e : elegidosAntes_)
+        if (const long q = fPosicionSeguida(e); q > 0) elegidas.push_back(q);
+    elegidosAntes_.clear();
+    // Hidden, its next showing fills the lists again and shows the element.
+    if (!isVisible()) return;
+    if (actual_ > 0) pClaseDe(actual_);
+    pRellenarListas();
+    if (actual_ > 0) pMostrarElegidas(elegidas);
+    else pVaciar();
+}
+
+void frmCurvasDemanda::pMostrarElegidas(const std::vector<long>& elegidas) {
     QListWidgetItem* actual = nullptr;
     {
         const QSignalBlocker b(lbElementos);
+        lbElementos->clearSelection();
         for (int i = 0; i < lbElementos->count(); ++i) {
             QListWidgetItem* it = lbElementos->item(i);
-            if (it->data(Qt::UserRole).toLongLong() == actual_) actual = it;
-            it->setSelected(elegidas.contains(it->data(kRolClave)));
+            const long q = it->data(Qt::UserRole).toLongLong();
+            if (q == actual_) actual = it;
+            it->setSelected(std::find(elegidas.begin(), elegidas.end(), q) != elegidas.end());
         }
         if (actual) {
             lbElementos->setCurrentItem(actual, QItemSelectionModel::Current);
             actual->setSelected(true);
         }
     }
-    // (A command that moves elements stored the number being typed first; one typed
-    // since lands on the element it was typed for, now followed.)
     if (actual) pMostrarSeleccion();
 }
 
+void frmCurvasDemanda::pClaseDe(long posicion) {
+    const std::int16_t clase = gListaElementos[posicion].clase;
+    const std::int16_t listada = fClaseDeTextoEco(CBtipoEle->currentText().toStdString());
+    if (clase == listada) return;
+    for (int i = 0; i < CBtipoEle->count(); ++i)
+        if (fClaseDeTextoEco(CBtipoEle->itemText(i).toStdString()) == clase) {
+            const QSignalBlocker b(CBtipoEle);
+            CBtipoEle->setCurrentIndex(i);
+            return;
+        }
+}
+
+void frmCurvasDemanda::pVaciar() {
+    pFijarActual(0);
+    {
+        const QSignalBlocker b(lbElementos);
+        lbElementos->clearSelection();
+    }
+    tbNombreElem->clear();
+    Label1->clear();
+    lEcuacion2->clear();
+    lValor->setText(cbEcu->currentIndex() == 1 ? "Y=                  X= " : "X=                  Y= ");
+    for (int f = 1; f <= 7; ++f)
+        for (int c = 1; c < MSFlexGrid1->Cols(); ++c) MSFlexGrid1->pFijarTextMatrix(f, c, QString());
+    MSChart2->clearGraphs();
+    MSChart2->hide();
+    fr2->hide();
+}
+
+bool frmCurvasDemanda::fNumeroAceptado() {
+    if (mostrando_) return true;
+    bool ilegible = false;
+    const bool noLineal = pConfirmarCelda(MSFlexGrid1->Row(), MSFlexGrid1->Col(), true, &ilegible);
+    editor_.pCerrarNumero();
+    return !noLineal && !ilegible;
+}
+
+void frmCurvasDemanda::pCambioClase() {
+    if (!fNumeroAceptado()) {
+        const QSignalBlocker b(CBtipoEle);
+        CBtipoEle->setCurrentIndex(claseIndice_);
+        return;
+    }
+    pLlenarListaElementos();
+}
+
+void frmCurvasDemanda::pCambioNoNulos() {
+    if (!fNumeroAceptado()) {
+        const QSignalBlocker b(chbNoNulos);
+        chbNoNulos->setChecked(!chbNoNulos->isChecked());
+        return;
+    }
+    pLlenarListaElementos();
+}
+
 void frmCurvasDemanda::pFijarActual(long posicion) {
-    actual_ = posicion;
-    claveActual_ = {0, 0};
-    if (posicion >= 1 && posicion <= gListaElementos.ultimo())
-        claveActual_ = {gListaElementos[posicion].clase, gListaElementos[posicion].numero};
+    seguido_ = fElementoSeguido(posicion);
+    actual_ = seguido_.orden > 0 ? posicion : 0;
 }
 
 bool frmCurvasDemanda::fListaAlDia() const {
@@ -492,17 +589,15 @@ bool frmCurvasDemanda::fListaAlDia() const {
 }
 
 bool frmCurvasDemanda::pSeguirListaCaso() {
+    // Outside a command the list changes by renames and the like, which keep every
+    // element's class and number: the element shown is found by them, under the name
+    // it has now.
     if (actual_ > 0) {
         const bool igual = actual_ <= std::min<long>(gNumElemLista, gListaElementos.ultimo()) &&
-                           gListaElementos[actual_].clase == claveActual_.first &&
-                           gListaElementos[actual_].numero == claveActual_.second;
-        if (!igual) {
-            long nueva = 0;
-            for (long i = 1; i <= std::min<long>(gNumElemLista, gListaElementos.ultimo()) && nueva == 0; ++i)
-                if (gListaElementos[i].clase == claveActual_.first && gListaElementos[i].numero == claveActual_.second)
-                    nueva = i;
-            pFijarActual(nueva);
-        }
+                           gListaElementos[actual_].clase == seguido_.clase &&
+                           gListaElementos[actual_].numero == seguido_.numero;
+        const std::int16_t p = igual ? static_cast<std::int16_t>(actual_) : fPosicionEnLista(seguido_.clase, seguido_.numero);
+        pFijarActual(p > 0 ? p : 0);
     }
     return !fListaAlDia();
 }
@@ -527,6 +622,7 @@ void frmCurvasDemanda::changeEvent(QEvent* evento) {
 }
 
 void frmCurvasDemanda::pLlenarListaElementos() {
+    claseIndice_ = CBtipoEle->currentIndex();
     const QSignalBlocker b(lbElementos);
     lbElementos->clear();
     const std::int16_t clase = fClaseDeTextoEco(CBtipoEle->currentText().toStdString());
@@ -553,7 +649,11 @@ void frmCurvasDemanda::pTerminarNumero() {
 }
 
 void frmCurvasDemanda::pMostrarSeleccion() {
-    pConfirmarTecleada();
+    if (!fNumeroAceptado()) {
+        // The element shown stays chosen.
+        if (actual_ > 0) pMostrarElegidas({actual_});
+        return;
+    }
     const auto elegidos = lbElementos->selectedItems();
     const int n = static_cast<int>(elegidos.size());
     if (n == 0) return;
@@ -732,6 +832,11 @@ void frmCurvasDemanda::pEvaluarFuncion() {
 
 void frmCurvasDemanda::chbExpandir_Click() {
     if (actual_ < 1) return;
+    if (!fNumeroAceptado()) {
+        const QSignalBlocker b(chbExpandir);
+        chbExpandir->setChecked(!chbExpandir->isChecked());
+        return;
+    }
     if (chbExpandir->isChecked()) {
         if (chbValAnuales->isChecked()) {
             const QSignalBlocker b(chbValAnuales);
@@ -755,6 +860,11 @@ void frmCurvasDemanda::chbExpandir_Click() {
 
 void frmCurvasDemanda::chbValAnuales_Click() {
     if (actual_ < 1) return;
+    if (!fNumeroAceptado()) {
+        const QSignalBlocker b(chbValAnuales);
+        chbValAnuales->setChecked(!chbValAnuales->isChecked());
+        return;
+    }
     if (chbExpandir->isChecked()) {
         const QSignalBlocker b(chbExpandir);
         chbExpandir->setChecked(false);
@@ -773,6 +883,7 @@ void frmCurvasDemanda::chbValAnuales_Click() {
 
 void frmCurvasDemanda::cbMensualizar_Click() {
     if (actual_ < 1 || gListaElementos[actual_].clase != 8) return;
+    if (!fNumeroAceptado()) return;
     const bool aMeses = cbMensualizar->text() == "A --> m";
     const std::string no = aMeses ? fAnualAMensual(actual_) : fMensualAAnual(actual_);
     if (!no.empty()) {
@@ -808,6 +919,8 @@ void frmCurvasDemanda::obMes_Click(int i) {
 
 void frmCurvasDemanda::cbCopiar_Click() {
     if (actual_ < 1) return;
+    // The month copied takes the number being typed first.
+    if (!fNumeroAceptado()) return;
     for (int m = 1; m <= gPeriodosAnio; ++m)
         for (int k = 1; k <= 7; ++k) gCoefEco(actual_, m, k) = gCoefEco(actual_, mes_, k);
     gEstadoEdicionEco = 2;
@@ -874,12 +987,13 @@ void frmCurvasDemanda::pReponerCelda(int fila, int col) {
     else MSFlexGrid1->pFijarTextMatrix(fila, col, previa_.texto);
 }
 
-bool frmCurvasDemanda::pConfirmarCelda(int fila, int col, bool avisar) {
+bool frmCurvasDemanda::pConfirmarCelda(int fila, int col, bool avisar, bool* ilegible) {
     if (actual_ < 1 || col < 1 || col > gPeriodosAnio) return false;
     const auto c =
         editor_.fSalirCelda(fila, MSFlexGrid1->TextMatrix(fila, col).toStdString(), MSFlexGrid1->ValueMatrix(fila, col));
     if (c.ilegible) {
         // A typed text the typed-number rule refuses: the stored value stays.
+        if (ilegible) *ilegible = true;
         pReponerCelda(fila, col);
         fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return false;
@@ -900,10 +1014,11 @@ bool frmCurvasDemanda::pConfirmarCelda(int fila, int col, bool avisar) {
 void frmCurvasDemanda::pCopiar() { pCopiarBloqueGrilla(*MSFlexGrid1, 0, todaTabla_); }
 
 void frmCurvasDemanda::pPegar() {
-    // A paste ends the number being typed: the cell typed into is stored first. Every
-    // cell the paste wrote stores the number pasted, with the linearity check.
+    // A paste ends the number being typed: the cell typed into is stored first (a
+    // refused one stops the paste). Every cell the paste wrote stores the number
+    // pasted, with the linearity check.
+    if (!fNumeroAceptado()) return;
     Grilla& g = *MSFlexGrid1;
-    if (editor_.fArmado()) pConfirmarCelda(g.Row(), g.Col());
     const int filaIni = g.fFilaIni(), colIni = g.fColIni(), colFin = g.fColFin();
     const int filas = pPegarBloqueGrilla(g);
     bool rechazados = false;
@@ -1015,8 +1130,8 @@ bool frmCurvasDemanda::fEscribirYGuardar() {
 }
 
 bool frmCurvasDemanda::fGuardar() {
-    // The cell being typed into is stored first.
-    pConfirmarCelda(MSFlexGrid1->Row(), MSFlexGrid1->Col());
+    // The cell being typed into is stored first; a refused number stops the save.
+    if (!fNumeroAceptado()) return false;
     // A case never saved has no folder for its file: the editor stays open, edits kept.
     if (gArchEcuaPrecio.empty()) {
         fMensaje(fTexto(1795), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
@@ -1036,7 +1151,7 @@ bool frmCurvasDemanda::fGuardar() {
 }
 
 void frmCurvasDemanda::pGuardarComo() {
-    pConfirmarCelda(MSFlexGrid1->Row(), MSFlexGrid1->Col());
+    if (!fNumeroAceptado()) return;
     PedidoArchivo pedido;
     pedido.filtro = "Propiedades económicas (*.txt)|*.txt";
     pedido.preguntarSobrescribir = true;
@@ -1086,6 +1201,8 @@ void frmCurvasDemanda::pCopiarImagen() {
 }
 
 void frmCurvasDemanda::pVerValores() {
+    // The grid it hides ends its number first.
+    if (!fNumeroAceptado()) return;
     valoresOcultos_ = !valoresOcultos_;
     fr2->setVisible(!valoresOcultos_ && lbElementos->selectedItems().size() == 1);
     VerValores->setToolTip(fSinMarcador(fTextoQt(valoresOcultos_ ? 967 : 957)));

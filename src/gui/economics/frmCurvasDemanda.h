@@ -3,17 +3,23 @@
 // months, one per month or one annual function, with their curves, equation and
 // evaluation, saved to the price-equation file of the case. One modeless window per
 // open case (a child of the scheme window, so that closing the case unloads it),
-// created on first use and hidden by Esc, "Save" and "Salir".
+// created on first use and hidden by Esc, "Save" and "Salir". It holds the element
+// shown by who it is (`ElementoSeguido`) and hears every command that changes the
+// case (`OyenteCaso`): the number being typed ends on its element first, and the same
+// element is shown again after, or none when it is gone.
 
 #include <QWidget>
 
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/base/arreglo.h"
 #include "core/base/grilla_texto.h"
+#include "core/case/cambio_caso.h"
 #include "core/economics/editor_celda_eco.h"
+#include "core/economics/seguir_lista.h"
 
 class QAction;
 class QCheckBox;
@@ -34,7 +40,7 @@ namespace velk {
 class Grilla;
 class frmMain;
 
-class frmCurvasDemanda : public QWidget {
+class frmCurvasDemanda : public QWidget, public OyenteCaso {
     Q_OBJECT
 public:
     explicit frmCurvasDemanda(QWidget* padre);
@@ -61,8 +67,14 @@ public:
     // Ends the number being typed: it is stored in its cell for the element shown,
     // with the cell's check, as leaving the cell stores it; the next key starts a new
     // number. Hiding the window, its losing the focus to another window and every
-    // command on the scheme that moves elements end it so.
+    // command that changes the case end it so.
     void pTerminarNumero();
+
+    // The notice of a command that changes the case: before it the number being typed
+    // ends on its element; after it the element shown (and those chosen together) are
+    // found by who they are and shown again, or the editor shows none when it is gone.
+    void pAntesDeCambiar() override;
+    void pDespuesDeCambiar() override;
 
     // Paste into the grid from the clipboard, committing every pasted cell.
     void pPegar();
@@ -125,11 +137,22 @@ private:
         frmCurvasDemanda* editor;
         void operator()() const { editor->pSeguirCambioLista(); }
     };
-    // The hook by which a command on the scheme ends the number being typed first.
-    struct AvisoAntes {
-        frmCurvasDemanda* editor;
-        void operator()() const { editor->pTerminarNumero(); }
-    };
+    // The element shown, and the grid, chart, equation and evaluation with it,
+    // cleared: no element is shown.
+    void pVaciar();
+    // The class list on the class of the element at `posicion` when it lists another.
+    void pClaseDe(long posicion);
+    // The entries at flat-list positions `elegidas` chosen in the list, the element
+    // shown among them and shown.
+    void pMostrarElegidas(const std::vector<long>& elegidas);
+    // A control of the window that reads or refills the grid ends the number being
+    // typed first, with the cell's check: false when the number was refused (its
+    // message shown), and the control then does nothing more.
+    bool fNumeroAceptado();
+    // The class list, the "sólo no nulos" box or the element list changed by the
+    // planner: the number being typed ends first; refused, the control goes back.
+    void pCambioClase();
+    void pCambioNoNulos();
     void pFijarActual(long posicion);
     // Selects the entry named `elegido_`; false when none.
     bool pElegirPorNombre();
@@ -147,8 +170,9 @@ private:
     void cbCopiar_Click();
     void pEntrarCelda(int fila, int col);
     // Commits cell (fila, col) when the commit is armed. A refused non-linear value
-    // shows its message unless `avisar` is false; answers whether it was refused.
-    bool pConfirmarCelda(int fila, int col, bool avisar = true);
+    // shows its message unless `avisar` is false; answers whether it was refused. A
+    // typed text the typed-number rule refuses sets `ilegible`.
+    bool pConfirmarCelda(int fila, int col, bool avisar = true, bool* ilegible = nullptr);
     // Whether cell (fila, col) takes keys: a coefficient of a month shown.
     bool fTomaTeclas(int fila, int col) const;
     // Enter or another key that moves the current cell: the number typed ends as Enter
@@ -164,8 +188,12 @@ private:
     bool fCajaLeida(QLineEdit* caja);
 
     long actual_ = 0;
-    // Class code and number of the element shown.
-    std::pair<std::int16_t, std::int16_t> claveActual_{0, 0};
+    // Who the element shown is.
+    ElementoSeguido seguido_;
+    // Who the entries chosen in the list were when a command began.
+    std::vector<ElementoSeguido> elegidosAntes_;
+    // The class list's entry whose elements the list shows.
+    int claseIndice_ = -1;
     int mes_ = 1;
     int filaCoef_ = 1;
     int anchoDisposicion_ = 6900;

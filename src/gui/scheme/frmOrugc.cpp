@@ -26,12 +26,12 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/base/ventana_principal.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/charts/tabla_valores.h"
 #include "core/economics/economia.h"
-#include "core/economics/seguir_lista.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/scheme/dibujo.h"
 #include "core/session/abrir.h"
@@ -751,8 +751,8 @@ bool frmOrugc::fGuardar() {
 void frmOrugc::mnuArchGuardar_Click() { fGuardar(); }
 
 bool frmOrugc::fPreguntarGuardar() {
-    // A number being typed in the economic editor is an edit of the case.
-    pTerminarEdicionEco();
+    // A number being typed in a window beside the scheme is an edit of the case: the
+    // closing's notice ended it on its element (`fCerrar`, `mnuArchSalir_Click`).
     // Elements changed numbers since the case was saved, and economic functions were
     // edited: the price-equation file can only go with the case, so one answer
     // covers both.
@@ -786,6 +786,7 @@ bool frmOrugc::fPreguntarGuardar() {
 
 bool frmOrugc::fCerrar() {
     if (cerrada_) return true;
+    const CambioCaso cambio;
     if (!fPreguntarGuardar()) return false;
     pCerrarEsquema();
     cerrada_ = true;
@@ -801,6 +802,7 @@ bool frmOrugc::fCerrar() {
 void frmOrugc::mnuArchCerrar_Click() { fCerrar(); }
 
 bool frmOrugc::mnuArchSalir_Click() {
+    const CambioCaso cambio;
     if (!fPreguntarGuardar()) return false;
     // The program ends without the close-window reset.
     if (gFrmMain) gFrmMain->mnuArchSalir_Click();

@@ -1,3 +1,4 @@
+#include "core/case/cambio_caso.h"
 #include "core/dialogs/transfer/nudo.h"
 
 #include "core/base/interaccion.h"
@@ -87,6 +88,7 @@ bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
 bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
     const bool agregar = fAgregando();
     if (p < 1) return false;
+    const CambioCaso cambio;
     if (agregar && fEnRed(p)) {
         if (f.OBazud.elegida == 2) gTipoNudoRed(0, p) = gTipoNudoRed(1, p) = 4;
         if (f.OBazud.elegida == 1) gTipoNudoRed(1, p) = 1;
@@ -151,6 +153,7 @@ bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
 bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
     const bool agregar = fAgregando();
     if (p < 1) return false;
+    const CambioCaso cambio;
     std::int16_t r = fExplorarRed(p).embalses;
     // A node the dialog lists exists: its store counts nothing anew. (Its node number
     // is no network number: p less the reservoirs would lower the count of a final

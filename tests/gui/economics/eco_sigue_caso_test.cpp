@@ -1,0 +1,548 @@
+// The economic editor open beside the scheme follows the case under it: every command
+// that changes the case (each found by its notice) ends the number being typed on the
+// element it was typed for, and the editor shows the same element after it, found by
+// who it is, or none when it is gone. What is stored, saved and opened again is what
+// the editor showed for the element it showed, never another element's.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <qcustomplot.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/arreglo.h"
+#include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/scheme/cambio_tipo_condu.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/elementos.h"
+#include "core/scheme/renumerar.h"
+#include "core/scheme/trazado.h"
+#include "core/session/abrir.h"
+#include "core/session/reiniciar_caso.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/base/grilla.h"
+#include "gui/economics/frmCurvasDemanda.h"
+#include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
+#include "support/caso_demostracion.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every coefficient of every month of each named element of the flat list, by name
+// and kind (a conduit of any type), the first of its name.
+using Funciones = std::map<std::pair<std::string, int>, std::vector<double>>;
+
+// Counts the commands that changed the case, as a window beside the scheme hears them.
+struct Contador : OyenteCaso {
+    int comandos = 0;
+    void pAntesDeCambiar() override {}
+    void pDespuesDeCambiar() override { ++comandos; }
+};
+
+int fGenero(int clase) { return clase >= 2 && clase <= 6 ? 2 : clase; }
+
+class EditorEcoSigueCaso : public PruebaApp {
+public:
+    using PruebaApp::carpeta;
+    using PruebaApp::interaccion;
+    using PruebaApp::pAlMostrarse;
+
+    void TearDown() override {
+        if (gFrmOrugc) {
+            interaccion.pLimpiar();
+            for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::No);
+            gFrmOrugc->fCerrar();
+        }
+        gCarpetaModelos.clear();
+        PruebaApp::TearDown();
+    }
+
+    // The demonstration case without the drawn line of "Río Bajo" (its conversion and
+    // its "Guardar como" are refused by the design check), opened in the program.
+    void pAbrir() {
+        caso = carpeta / ("cuenca" + std::to_string(++corrida));
+        pCopiarCasoDemostracion(caso);
+        pQuitarLineaDibujada(caso / "Cuenca.rhs", "Río Bajo");
+        principal = fIniciar("", [](frmMain& m) {
+            pConectarShell(m);
+            pConectarArchivoEsquema();
+        });
+        gCarpetaModelos = VELK_PROGRAM_DIR;
+        interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
+        principal->mnuArchAbrir->trigger();
+        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+        ASSERT_NE(e, nullptr);
+        interaccion.pLimpiar();
+        ed = frmCurvasDemanda::fInstancia(e->fWidget());
+        ASSERT_NE(ed, nullptr);
+    }
+
+    // The editor shown on `nombre`, chosen by name in its list.
+    void pElegir(const std::string& nombre) {
+        QListWidget* l = ed->lbElementos;
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->text().toStdString() == nombre) {
+                    l->clearSelection();
+                    l->setCurrentRow(i);
+                    QApplication::processEvents();
+                    ASSERT_EQ(ed->tbNombreElem->text().toStdString(), nombre);
+                    return;
+                }
+            // Another class listed: the editor shown on the element by the scheme's way.
+            ed->pMostrarEn(nombre);
+            QApplication::processEvents();
+        }
+        FAIL() << nombre << " not in the editor's list";
+    }
+
+    void pTeclear(const QString& texto) {
+        Grilla& g = *ed->MSFlexGrid1;
+        g.setCurrentCell(1, 1);
+        g.pFijarRow(1);
+        g.pFijarCol(1);
+        for (QChar c : texto) {
+            QKeyEvent k(QEvent::KeyPress, c == u'\r' ? Qt::Key_Return : 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&g, &k);
+        }
+    }
+
+    static long fPosicion(const std::string& nombre, int genero) {
+        for (long q = 1; q <= gNumElemLista; ++q)
+            if (gListaElementos[q].nombre == nombre && fGenero(gListaElementos[q].clase) == genero) return q;
+        return 0;
+    }
+    static Funciones fFunciones() {
+        Funciones f;
+        for (long q = 1; q <= gNumElemLista && q <= gCoefEco.elementos(); ++q) {
+            const tElementoLista& x = gListaElementos[q];
+            if (x.nombre.empty()) continue;
+            std::vector<double> v;
+            for (long m = 1; m <= gCoefEco.meses(); ++m)
+                for (long k = 1; k <= 7; ++k) v.push_back(gCoefEco(q, m, k));
+            f.emplace(std::pair{x.nombre, fGenero(x.clase)}, v);
+        }
+        return f;
+    }
+
+    // Every element of `antes` has its functions.
+    static ::testing::AssertionResult fComoAntes(const Funciones& antes) {
+        const Funciones ahora = fFunciones();
+        for (const auto& [clave, v] : antes) {
+            const auto it = ahora.find(clave);
+            if (it == ahora.end()) return ::testing::AssertionFailure() << clave.first << " missing";
+            if (it->second != v) return ::testing::AssertionFailure() << clave.first << " changed";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    fs::path caso;
+    frmMain* principal = nullptr;
+    frmOrugc* e = nullptr;
+    frmCurvasDemanda* ed = nullptr;
+    int corrida = 0;
+};
+
+// The class of the renumbering dialog that renumbers flat-list class `clase`.
+std::int16_t fClaseRenumerar(std::int16_t clase) {
+    switch (clase) {
+        case 1: return kClaseEmbalses;
+        case 7: return kClaseAportaciones;
+        case 8: return kClaseUsos;
+        case 9: return kClaseCentrales;
+        case 10: return kClaseRecargas;
+        case 11: return kClaseAcuiferos;
+        case 12: return kClaseBombeos;
+        case 13: return kClaseRetornos;
+        default: return static_cast<std::int16_t>(kClaseCondu1 + clase - 2);
+    }
+}
+
+struct Comando {
+    const char* nombre;
+    std::function<void(EditorEcoSigueCaso&, const std::string& elemento)> hacer;
+    // The conduit it removes.
+    const char* quitado = nullptr;
+    // The case can be saved after it (a pasted line joins no node).
+    bool guardable = true;
+};
+
+// A modal dialog accepted as it shows.
+void pAceptarDialogo() {
+    EditorEcoSigueCaso::pAlMostrarse([] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>("CBaceptar")->click();
+    });
+}
+
+const std::vector<Comando>& fComandos() {
+    static const std::vector<Comando> comandos = {
+        {"refused conversion, the case given back",
+         [](EditorEcoSigueCaso& t, const std::string&) {
+             fs::create_directories(t.carpeta / "opti");
+             t.interaccion.archivos.push_back((t.carpeta / "opti/Cuenca.rho").string());
+             t.e->mnuConvertir->trigger();
+             ASSERT_EQ(gModo, "Sim");
+             ASSERT_TRUE(fs::is_empty(t.carpeta / "opti"));
+         }},
+        {"an intake's line moved to another demand, then a save as that fails, the case given back",
+         [](EditorEcoSigueCaso& t, const std::string&) {
+             // The save moves the intake to its new demand, then cannot write: the
+             // folder chosen is a file.
+             const long l = fLineaDeEtiqueta("Toma Azud");
+             const long uso = fNudoDeEtiqueta("Regadío Los Llanos");
+             ASSERT_GT(l, 0);
+             ASSERT_GT(uso, 0);
+             ASSERT_TRUE(fSoltarExtremoLinea(l, 6, uso));
+             std::ofstream(t.carpeta / "archivo") << "x";
+             t.interaccion.archivos.push_back((t.carpeta / "archivo/Cuenca.rhs").string());
+             VentanasGuardar v = fVentanasDe(*t.e);
+             v.fDefinicionesGenerales = [] { return true; };
+             ASSERT_FALSE(fGuardarComoEsquema(v));
+             ASSERT_EQ(gArchFisico, (t.caso / "Cuenca.rhs").string());
+         }},
+        {"renumbering of its class, reversed",
+         [](EditorEcoSigueCaso&, const std::string& elemento) {
+             long q = 0;
+             for (long i = 1; i <= gNumElemLista && q == 0; ++i)
+                 if (gListaElementos[i].nombre == elemento) q = i;
+             ASSERT_GT(q, 0);
+             const std::int16_t clase = gListaElementos[q].clase;
+             std::int16_t n = 0;
+             for (long i = 1; i <= gNumElemLista; ++i) n = static_cast<std::int16_t>(n + (gListaElementos[i].clase == clase));
+             ASSERT_GT(n, 1);
+             Arreglo<std::int16_t> orden(n);
+             for (std::int16_t k = 1; k <= n; ++k) orden[k] = static_cast<std::int16_t>(n + 1 - k);
+             ASSERT_TRUE(pRenumerarClase(fClaseRenumerar(clase), n, orden));
+         }},
+        {"deletion of conduit Canal Alto",
+         [](EditorEcoSigueCaso& t, const std::string&) {
+             pSeleccionar(1, fLineaDeEtiqueta("Canal Alto"));
+             t.interaccion.respuestas.push_back(Respuesta::Si);
+             t.e->mnuEditarBorrar->trigger();
+             ASSERT_EQ(fLineaDeEtiqueta("Canal Alto"), 0);
+         },
+         "Canal Alto"},
+        {"type change of conduit Canal Alto",
+         [](EditorEcoSigueCaso&, const std::string&) {
+             ASSERT_TRUE(pCambiarTipoCondu(fLineaDeEtiqueta("Canal Alto"), 3));
+         }},
+        {"paste of a copy of Canal Alto",
+         [](EditorEcoSigueCaso&, const std::string&) {
+             pSeleccionar(1, fLineaDeEtiqueta("Canal Alto"));
+             pCopiarElemento(false);
+             pAceptarDialogo();
+             ASSERT_NE(fPegarElemento(300, 300), 0);
+         },
+         nullptr, false},
+        {"a reservoir drawn",
+         [](EditorEcoSigueCaso&, const std::string&) {
+             const std::int16_t antes = gNumEmbalses;
+             pAceptarDialogo();
+             ASSERT_NE(fColocarNudo(250, 250, 10, 2, fOpcionesDibujo()), 0);
+             ASSERT_EQ(gNumEmbalses, antes + 1);
+         }},
+        {"a line end dragged",
+         [](EditorEcoSigueCaso&, const std::string&) {
+             const long l = fLineaDeEtiqueta("Canal Alto");
+             ASSERT_GT(l, 0);
+             // Its end put back on the node it ends on.
+             fSoltarExtremoLinea(l, 6, gMzInciLineasDibujo(2, l));
+         }},
+    };
+    return comandos;
+}
+
+// The walk: the editor on each element, every command, with and without a number
+// being typed. The command is heard; the editor shows the element it showed (or none
+// when it went, its grid and evaluation empty); the number typed is on that element;
+// a number typed after, with Enter, and one typed after choosing the element again by
+// name, land on it; the closing saves them there, and the case opened again holds
+// them there and every other element's functions as they were.
+TEST_F(EditorEcoSigueCaso, CadaComandoDejaElNumeroEnElElementoMostrado) {
+    const std::vector<std::string> elementos = {"Canal Alto", "Regadío Vega Alta", "Regadío Los Llanos",
+                                                "Retorno Vega"};
+    for (const Comando& c : fComandos())
+        for (const std::string& elemento : elementos)
+            for (const bool tecleado : {false, true}) {
+                SCOPED_TRACE(std::string(c.nombre) + ", " + elemento + (tecleado ? ", a number typed" : ""));
+                ASSERT_NO_FATAL_FAILURE(pAbrir());
+                ed->pMostrarEn("");
+                ASSERT_NO_FATAL_FAILURE(pElegir(elemento));
+                const long q0 = ed->fElementoActual();
+                const int genero = fGenero(gListaElementos[q0].clase);
+                if (tecleado) {
+                    pTeclear("4.56");
+                    ASSERT_EQ(ed->MSFlexGrid1->TextMatrix(1, 1), "4.56");
+                }
+                Funciones antes = fFunciones();
+                if (tecleado) antes[{elemento, genero}][0] = 4.56;
+                const bool quitado = c.quitado && elemento == c.quitado;
+                if (c.quitado) antes.erase({c.quitado, 2});
+                Contador oye;
+                interaccion.pLimpiar();
+                ASSERT_NO_FATAL_FAILURE(c.hacer(*this, elemento));
+                QApplication::processEvents();
+                EXPECT_GE(oye.comandos, 1);
+                // Every element's functions as before the command, the number typed
+                // on its element.
+                Funciones ahora = fFunciones();
+                for (const auto& [clave, v] : antes) {
+                    const auto it = ahora.find(clave);
+                    ASSERT_NE(it, ahora.end()) << clave.first;
+                    EXPECT_EQ(it->second, v) << clave.first;
+                }
+                if (quitado) {
+                    EXPECT_EQ(ed->fElementoActual(), 0);
+                    EXPECT_TRUE(ed->tbNombreElem->text().isEmpty());
+                    EXPECT_TRUE(ed->Label1->text().isEmpty());
+                    EXPECT_TRUE(ed->MSFlexGrid1->TextMatrix(1, 1).isEmpty());
+                    EXPECT_FALSE(ed->lValor->text().contains(QRegularExpression("[0-9]")))
+                        << ed->lValor->text().toStdString();
+                } else {
+                    const long q = fPosicion(elemento, genero);
+                    ASSERT_GT(q, 0);
+                    EXPECT_EQ(ed->fElementoActual(), q);
+                    EXPECT_EQ(ed->tbNombreElem->text().toStdString(), elemento);
+                    EXPECT_EQ(ed->MSFlexGrid1->ValueMatrix(1, 1), gCoefEco(q, 1, 1));
+                    // Typed with Enter: on the element shown.
+                    pTeclear("7.5\r");
+                    antes[{elemento, genero}][0] = 7.5;
+                    EXPECT_TRUE(fComoAntes(antes));
+                    // Chosen again by name in the list, then typed.
+                    ed->lbElementos->clearSelection();
+                    ASSERT_NO_FATAL_FAILURE(pElegir(elemento));
+                    pTeclear("8.25\r");
+                    antes[{elemento, genero}][0] = 8.25;
+                    EXPECT_TRUE(fComoAntes(antes));
+                }
+                if (!c.guardable) {
+                    interaccion.pLimpiar();
+                    for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::No);
+                    ASSERT_TRUE(e->fCerrar());
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    pCerrar(principal);
+                    continue;
+                }
+                // Closed, saving the case and the functions; opened again.
+                interaccion.pLimpiar();
+                for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::Si);
+                if (gModificado == 0 && !fHayCambiosEco()) interaccion.respuestas.clear();
+                ASSERT_TRUE(e->fCerrar());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                pReiniciarCaso();
+                ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+                ASSERT_TRUE(fCargarEco(fRutaEnCarpeta(gCarpetaCaso, "EcuaPrecio.txt")));
+                // (A function for all months is saved as month 1's in every month.)
+                const Funciones leidas = fFunciones();
+                for (const auto& [clave, v] : antes) {
+                    const auto it = leidas.find(clave);
+                    ASSERT_NE(it, leidas.end()) << clave.first;
+                    EXPECT_EQ(std::vector<double>(it->second.begin(), it->second.begin() + 7),
+                              std::vector<double>(v.begin(), v.begin() + 7))
+                        << clave.first;
+                }
+                pReiniciarCaso();
+                pCerrar(principal);
+            }
+}
+
+// The editor alone on the demonstration case, for its own controls.
+class ControlesEditorEco : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pCopiarCasoDemostracion(carpeta);
+        auto r = fAbrirCaso(carpetaTexto() + "Cuenca.rhs");
+        ASSERT_TRUE(r) << r.mensaje;
+        gArchEcuaPrecio = carpetaTexto() + "EcuaPrecio.txt";
+        esquema = new QWidget;
+    }
+    void TearDown() override {
+        delete esquema;
+        gIdioma = 1;
+        PruebaVelk::TearDown();
+    }
+    // The editor shown on `nombre`, in per-month functions when `porMes`, month
+    // `mes` chosen.
+    void pMostrar(const std::string& nombre, bool porMes, int mes) {
+        if (!f) f = frmCurvasDemanda::fInstancia(esquema);
+        ASSERT_NE(f, nullptr);
+        gIdioma = 1;
+        // The functions as read, the lists on their first entries.
+        f->pSalir();
+        pRestaurarOri();
+        f->CBtipoEle->setCurrentIndex(0);
+        f->chbNoNulos->setChecked(false);
+        f->pMostrarEn(nombre);
+        QApplication::processEvents();
+        ASSERT_EQ(f->tbNombreElem->text().toStdString(), nombre);
+        if (!f->fr2->isVisible()) f->VerValores->trigger();
+        ASSERT_TRUE(f->fr2->isVisible());
+        if (porMes != f->chbExpandir->isChecked()) f->chbExpandir->click();
+        if (porMes) f->obMes[mes]->click();
+        ASSERT_EQ(f->fMesActual(), porMes ? mes : 1);
+    }
+    void pTeclear(int col, const QString& texto) {
+        Grilla& g = *f->MSFlexGrid1;
+        g.setCurrentCell(1, col);
+        g.pFijarRow(1);
+        g.pFijarCol(col);
+        for (QChar c : texto) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&g, &k);
+        }
+        ASSERT_EQ(g.TextMatrix(1, col), texto);
+    }
+    // Every control of the window the planner can use, found by walking it: buttons,
+    // boxes, options and tool bar buttons, the lists; "Salir", which drops the edits
+    // with the number, aside.
+    std::vector<QWidget*> fControles() {
+        std::vector<QWidget*> v;
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || f->MSFlexGrid1->isAncestorOf(w)) continue;
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w)) {
+                auto* b = qobject_cast<QToolButton*>(w);
+                if (b && b->defaultAction() == f->Salir) continue;
+                if (b && !b->defaultAction()) continue;  // the tool bar's extension
+                v.push_back(w);
+            }
+        }
+        return v;
+    }
+    // Uses a control as the planner does: a click (which takes the focus from the
+    // grid), another entry of a list.
+    void pUsar(QWidget* w) {
+        QFocusEvent fuera(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(f->MSFlexGrid1, &fuera);
+        if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex((c->currentIndex() + 1) % c->count());
+        else if (auto* l = qobject_cast<QListWidget*>(w))
+            l->setCurrentRow((l->currentRow() + 1) % l->count());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->click();
+        }
+        QApplication::processEvents();
+    }
+    static std::string fNombre(QWidget* w) {
+        auto* b = qobject_cast<QToolButton*>(w);
+        return b && b->defaultAction() ? b->defaultAction()->objectName().toStdString() : w->objectName().toStdString();
+    }
+    static std::vector<double> fCoeficientes(long q) {
+        std::vector<double> v;
+        for (long m = 1; m <= gCoefEco.meses(); ++m)
+            for (long k = 1; k <= 7; ++k) v.push_back(gCoefEco(q, m, k));
+        return v;
+    }
+
+    QWidget* esquema = nullptr;
+    frmCurvasDemanda* f = nullptr;
+};
+
+struct Disposicion {
+    const char* elemento;
+    bool porMes;
+    int mes;
+};
+const Disposicion kDisposiciones[] = {{"Canal Alto", false, 1}, {"Canal Alto", true, 3}, {"Regadío Vega Alta", false, 1}};
+
+// Every control, a number typed and not entered: it is stored on its month of its
+// element first, whatever the control then does ("Todos los meses igual al elegido"
+// copies it to every month).
+TEST_F(ControlesEditorEco, CadaControlTerminaElNumeroPrimero) {
+    int usados = 0;
+    for (const Disposicion& d : kDisposiciones) {
+        ASSERT_NO_FATAL_FAILURE(pMostrar(d.elemento, d.porMes, d.mes));
+        const std::vector<QWidget*> controles = fControles();
+        ASSERT_GE(controles.size(), 8u);
+        for (std::size_t i = 0; i < controles.size(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(pMostrar(d.elemento, d.porMes, d.mes));
+            QWidget* w = fControles().at(i);
+            SCOPED_TRACE(std::string(d.elemento) + (d.porMes ? ", per month, " : ", ") + fNombre(w));
+            const long q = f->fElementoActual();
+            ASSERT_GT(q, 0);
+            const int col = d.porMes ? d.mes : 1;
+            // A number of its own for each control ("Guardar" keeps the last one).
+            const double numero = 10.25 + static_cast<double>(usados++);
+            ASSERT_NE(gCoefEco(q, d.mes, 1), numero);
+            ASSERT_NO_FATAL_FAILURE(pTeclear(col, QString::number(numero)));
+            interaccion.pLimpiar();
+            pUsar(w);
+            // Whatever the control left pending ends as hiding the window ends it.
+            f->pTerminarNumero();
+            EXPECT_EQ(gCoefEco(q, d.mes, 1), numero);
+            if (w == f->cbCopiar) {
+                for (long m = 1; m <= gPeriodosAnio; ++m) EXPECT_EQ(gCoefEco(q, m, 1), numero) << m;
+            }
+        }
+    }
+}
+
+// Every control, a number typed that the typed-number rule refuses ("12,5" in
+// English): it is refused at once with its message, and the control does nothing
+// more (the element, its functions, the mode, the month, the lists as they were).
+TEST_F(ControlesEditorEco, UnNumeroRechazadoDetieneElControl) {
+    for (const Disposicion& d : kDisposiciones) {
+        ASSERT_NO_FATAL_FAILURE(pMostrar(d.elemento, d.porMes, d.mes));
+        const std::size_t n = fControles().size();
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_NO_FATAL_FAILURE(pMostrar(d.elemento, d.porMes, d.mes));
+            QWidget* w = fControles().at(i);
+            SCOPED_TRACE(std::string(d.elemento) + (d.porMes ? ", per month, " : ", ") + fNombre(w));
+            const long q = f->fElementoActual();
+            const std::vector<double> antes = fCoeficientes(q);
+            const int modo = gModoMesesEco[q];
+            const auto estado = [this] {
+                return std::vector<int>{f->isVisible(), f->chbExpandir->isChecked(), f->chbValAnuales->isChecked(),
+                                        f->fMesActual(), f->CBtipoEle->currentIndex(), f->chbNoNulos->isChecked(),
+                                        static_cast<int>(f->fElementoActual()), f->lbElementos->currentRow(),
+                                        f->fr2->isVisible()};
+            };
+            const std::vector<int> estadoAntes = estado();
+            const int col = d.porMes ? d.mes : 1;
+            gIdioma = 2;
+            ASSERT_NO_FATAL_FAILURE(pTeclear(col, "12,5"));
+            interaccion.pLimpiar();
+            pUsar(w);
+            f->pTerminarNumero();
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            EXPECT_EQ(estado(), estadoAntes);
+            EXPECT_EQ(fCoeficientes(q), antes);
+            EXPECT_EQ(gModoMesesEco[q], modo);
+            gIdioma = 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velk::prueba
