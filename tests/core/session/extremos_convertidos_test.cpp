@@ -137,7 +137,9 @@ TEST_F(ExtremosConvertidos, SimulacionAOptimizacion) {
             SCOPED_TRACE(vuelta == 0 ? "converted" : "reopened");
             EXPECT_EQ(fFinDe("Río Bajo"), fModeloDe("Desembocadura"));
             EXPECT_EQ(prueba::fLineaDeEtiqueta("Río Bajo") != 0, otroFinal);
-            if (vuelta == 0) ASSERT_NO_FATAL_FAILURE(pAbrirCaso(destino));
+            if (vuelta == 0) {
+                ASSERT_NO_FATAL_FAILURE(pAbrirCaso(destino));
+            }
         }
     }
 }
