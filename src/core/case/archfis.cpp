@@ -300,7 +300,8 @@ namespace {
 using E = EscritorArchFis;
 
 // A node number as the file holds it: 0 when it lies beyond the model nodes.
-std::string fNudoArchivo(std::int16_t nudo) { return E::fEntero(nudo > gNumNudosModelo ? 0 : nudo); }
+std::int16_t fNudoEnArchivo(std::int16_t nudo) { return nudo > gNumNudosModelo ? std::int16_t{0} : nudo; }
+std::string fNudoArchivo(std::int16_t nudo) { return E::fEntero(fNudoEnArchivo(nudo)); }
 
 void pMismoNudo(const char* clase, long j, std::int16_t inicial, std::int16_t final) {
     if (inicial == final)
@@ -1072,6 +1073,17 @@ std::string fProblemaNudoEmbalseEnDibujo(std::int16_t nudo) {
     return fTexto(1886) + std::to_string(nudo) + fTexto(1890) + nombre + ")";
 }
 
+// A node 0 is a plant not yet joined on that side, as the save writes one placed and
+// left unjoined; one node for both is damage. The intake node is written as it is.
+bool fCentralEnUnNudo(const tCentral& c) { return c.nudoToma != 0 && c.nudoToma == fNudoEnArchivo(c.nudoDescarga); }
+
+std::vector<std::string> fCentralesEnUnNudo() {
+    std::vector<std::string> r;
+    for (long n = 1; n <= gNumCentrales && n <= gCentrales.ultimo(); ++n)
+        if (fCentralEnUnNudo(gCentrales[n])) r.push_back(gCentrales[n].nombre);
+    return r;
+}
+
 std::string fContextoEmbalse(long e) { return fQue(fTexto(2140), e); }
 
 void pComprobarNudosEmbalses(const LectorArchFis& r, const std::vector<long>& lineas, std::int16_t idioma) {
@@ -1417,9 +1429,7 @@ void pLeerCentralesYOtros(L& r) {
         c.indicadorAlarma = r.fEntero16();
         pControlarNudo(r, c.nudoToma, fTexto(2190), true);
         pControlarNudo(r, c.nudoDescarga, fTexto(2197));
-        // A node 0 is a plant not yet joined on that side, as the save writes one placed
-        // and left unjoined; one node for both is damage.
-        if (c.nudoToma == c.nudoDescarga && c.nudoToma != 0)
+        if (fCentralEnUnNudo(c))
             fMensaje(fTextoCon(3530, {std::to_string(n)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         r.pMensual(c.volObjetivoMes);
         r.pLinea(3, fTexto(2198));

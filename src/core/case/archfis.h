@@ -206,6 +206,14 @@ bool pLeerArchFis(std::string* leidos = nullptr);
 // reservoir on its own node. Each answers the detail of a refusal, or nothing.
 std::string fProblemaNudoEmbalse(std::int16_t nudo);
 std::string fProblemaNudoEmbalseEnDibujo(std::int16_t nudo);
+// Whether hydro plant `c`, as the physical data file holds it (a node beyond the
+// model nodes, a final node, written as 0 where the writer writes it so), takes and
+// discharges at one node: the reading warns of it (text 3530), and so the save tells
+// the planner first (text 3621, `fCentralesEnUnNudo`). A node 0 is a side not yet
+// joined, read without a warning.
+bool fCentralEnUnNudo(const tCentral& c);
+// The plants of the open case that are so, by name, in their order.
+std::vector<std::string> fCentralesEnUnNudo();
 // Reservoir `e` as the frame of a refusal names the element being read ("embalse 2").
 std::string fContextoEmbalse(long e);
 // With the drawing of an own scheme read: the first reservoir whose node is no

@@ -263,7 +263,9 @@ void pLeerUsos(L& r, std::int16_t& ultimo) {
         u.nombre = r.fNombre();
         pAgregarALista(ultimo, u.nombre, static_cast<std::int16_t>(d), 8);
         u.nudoTomaOpt = fEnteroLinea(r);
-        if (u.nudoTomaOpt < 1) pProblemaEnLinea(r, ", porque el nudo de toma debe ser mayor que 0.");
+        // A node 0 is a demand not yet joined, as the save writes one placed and left
+        // unjoined.
+        if (u.nudoTomaOpt < 0) pProblemaEnLinea(r, ", porque el nudo de toma debe ser mayor que 0.");
         u.volAnualOpt = fFila(r, 1)[1];
         if (u.volAnualOpt < 0) pProblemaEnLinea(r, ", porque el volumen anual no puede ser negativo.");
         tMeses porcentajes;

@@ -325,13 +325,58 @@ void pFinalesSinLineaAlNudo(std::int16_t numero) {
     pCadaFinalSinLinea([&](const CampoReferencia&, const ReferenciaDeRegistro& x) { *x.valor = numero; });
 }
 
-void pSoltarFinalesSinLinea() {
-    if (gModo != "Sim") return;
+std::vector<std::int16_t> fNudosFinalesModelo() {
     const std::vector<std::int16_t> tipos = fTiposNudosRed();
     const Arreglo<std::int16_t> modelo = fNumeracionModelo(tipos);
     std::vector<std::int16_t> finales;
     for (long j = 1; j <= modelo.ultimo(); ++j)
         if (fTipoNudoFinal(tipos[static_cast<std::size_t>(j)])) finales.push_back(modelo[j]);
+    return finales;
+}
+
+namespace {
+
+// Every field at a line's end that keeps 0 for a final node in a simulation file, of
+// the records of the case's mode (the intake list's copies left out) whose line is
+// not drawn.
+void pCadaExtremoSinLinea(const std::function<void(const CampoReferencia&, const ReferenciaDeRegistro&)>& f) {
+    pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
+        if (!c.finalComoCero || c.claseLinea == 0 || c.extremo != 2 || c.copia || !r.vigente || !fCampoDelModo(c))
+            return;
+        if (!fTieneLineaDibujada(c, r)) f(c, r);
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> fFinalesSinLineaSinNombre(bool aOptimizacion,
+                                                   const std::function<bool(const CampoReferencia&)>& queda) {
+    std::vector<std::string> r;
+    const std::vector<std::int16_t> finales = fNudosFinalesModelo();
+    if (finales.size() < 2) return r;
+    const bool sim = gModo == "Sim";
+    pCadaExtremoSinLinea([&](const CampoReferencia& c, const ReferenciaDeRegistro& x) {
+        const std::int16_t v = *x.valor;
+        const bool aFinal = std::find(finales.begin(), finales.end(), v) != finales.end();
+        const bool perdido = aOptimizacion ? sim && v == 0 : aFinal;
+        if (!perdido || (queda && !queda(c))) return;
+        if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
+    });
+    return r;
+}
+
+void pFinalSinLineaANumero() {
+    if (gModo != "Sim") return;
+    const std::vector<std::int16_t> finales = fNudosFinalesModelo();
+    if (finales.size() != 1) return;
+    pCadaExtremoSinLinea([&](const CampoReferencia&, const ReferenciaDeRegistro& x) {
+        if (*x.valor == 0) *x.valor = finales.front();
+    });
+}
+
+void pSoltarFinalesSinLinea() {
+    if (gModo != "Sim") return;
+    const std::vector<std::int16_t> finales = fNudosFinalesModelo();
     if (finales.empty()) return;
     pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
         if (!c.finalComoCero || c.claseLinea == 0 || !r.vigente || !fCampoDelModo(c)) return;

@@ -16,7 +16,9 @@
 // names the case's one final node: a node such a record names is made final only as
 // the case's one final node, and the record takes 0; the 0 follows the case's one
 // final node when it is made plain; while other final nodes remain, neither change is
-// made.
+// made. A conversion to optimisation, whose file numbers the final nodes, gives that 0
+// the node's number; where the other mode cannot name such a record's final node
+// (several final nodes), the conversion is refused, naming the records.
 
 #include <cstdint>
 #include <functional>
@@ -141,6 +143,25 @@ std::vector<std::string> fSinLineaEnFinal();
 // Those fields (the intake list's copies too) take model node `numero`: the case's
 // one final node was made plain, and the records end where they ended.
 void pFinalesSinLineaAlNudo(std::int16_t numero);
+
+// The model numbers of the case's final network nodes, in their class-10 order.
+std::vector<std::int16_t> fNudosFinalesModelo();
+
+// A conversion to the other mode keeps the end of every record whose line is not
+// drawn at a final node (a final node is only ever a line's end: the fields marked
+// `finalComoCero` at end 2). A simulation case names the final node there by 0 (the
+// case's one final node; a command may have just given it its number), an
+// optimisation case by its number. The records of the fields `queda` keeps (a
+// conversion drops some classes) whose final node the other mode cannot name, each
+// by its name, once, in the order of the table: to optimisation, a 0 while the case
+// has several final nodes (it cannot tell which); to simulation, a final node's
+// number while the case has several (its file keeps each as 0).
+std::vector<std::string> fFinalesSinLineaSinNombre(bool aOptimizacion,
+                                                   const std::function<bool(const CampoReferencia&)>& queda);
+// A simulation case about to become an optimisation case, whose file numbers its
+// final nodes: those fields holding 0 take the number of the case's one final node
+// (with none, or several, they stay).
+void pFinalSinLineaANumero();
 
 // Whether the record of field `c` at `r` has the drawn line that gives the field.
 bool fTieneLineaDibujada(const CampoReferencia& c, const ReferenciaDeRegistro& r);

@@ -14,6 +14,7 @@
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
+#include "core/case/referencias.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
@@ -46,13 +47,28 @@ void pListaDelModo(const std::string& modo, const MapaElementos& mapa) {
     pRecontarLineasEnNudos();
 }
 
+// The line classes an optimisation case has none of: the lines of artificial
+// recharges, additional pumpings and hydro plants.
+bool fLineaSinOptimizacion(std::int16_t clase) { return clase == 7 || clase == 8 || clase == 11 || clase == 12; }
+
+// The refusal naming the records whose final node the other mode cannot name.
+std::optional<std::string> fFinalesSinNombre(bool aOptimizacion) {
+    const std::vector<std::string> nombres = fFinalesSinLineaSinNombre(
+        aOptimizacion, [aOptimizacion](const CampoReferencia& c) {
+            return !aOptimizacion || !fLineaSinOptimizacion(c.claseLinea);
+        });
+    if (nombres.empty()) return std::nullopt;
+    return fTexto(3480) + "\n" + fTextoCon(3620, {fListaDeNombres(nombres)});
+}
+
 }  // namespace
 
 std::optional<std::string> fMotivoSinConversion(bool aOptimizacion) {
     if (aOptimizacion) {
         if (gNumAportaciones > 18 - gAportacionesReservadas) return std::string("Demasiadas aportaciones");
-        return std::nullopt;
+        return fFinalesSinNombre(true);
     }
+    if (auto motivo = fFinalesSinNombre(false)) return motivo;
     for (long j = 1; j <= gNumCondu1 && j <= gCondu1.ultimo(); ++j)
         if (!fRedondeo16(fCosteMes1(j))) return fTexto(1693) + gCondu1[j].nombre;
     // The simulation file keeps a conduit's maxima whole when every month's exceeds
@@ -69,6 +85,9 @@ std::optional<std::string> fMotivoSinConversion(bool aOptimizacion) {
 
 void pConvertirSimAOpti() {
     fAsegurarEco(gArchEcuaPrecio);
+    // A record whose line is not drawn keeps its final node, which the optimisation
+    // file names by its number.
+    pFinalSinLineaANumero();
     const long p = fPeriodos();
     const std::int16_t c1 = gNumCondu1, c2 = gNumCondu2, c3 = gNumCondu3, c4 = gNumCondu4, c5 = gNumCondu5;
     const long n = c1 + c2 + c3 + c4 + c5;
@@ -181,10 +200,7 @@ void pConvertirSimAOpti() {
 
     // The drawing: lines of recharges, pumpings and plants go, conduits become type 1,
     // plants and aquifers go.
-    pQuitarLineasDibujo([](long l) {
-        const std::int16_t c = gClaseLinea[l];
-        return c == 7 || c == 8 || c == 11 || c == 12;
-    });
+    pQuitarLineasDibujo([](long l) { return fLineaSinOptimizacion(gClaseLinea[l]); });
     const long desplazamiento[6] = {0, 0, c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4};
     for (long l = 1; l <= gNumLineasDibujo; ++l) {
         const std::int16_t c = gClaseLinea[l];

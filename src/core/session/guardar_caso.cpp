@@ -17,6 +17,7 @@
 #include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/archfis.h"
 #include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
@@ -409,6 +410,8 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         informeSinGuardar();
         return r;
     }
+    // What the reading of the files just written will warn of is told now.
+    const std::vector<std::string> centralesEnUnNudo = fCentralesEnUnNudo();
 
     if (como) {
         // The report is in the new folder; a check that found nothing leaves none.
@@ -421,6 +424,9 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     pSetearNombresArch();
     pTrasGuardar(sv);
     if (reordenado) fMensaje(fTexto(1594), Botones::Aceptar, Icono::Informacion, std::string());
+    if (!centralesEnUnNudo.empty())
+        fMensaje(fTextoCon(3621, {fListaDeNombres(centralesEnUnNudo)}), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1351));
     return ResultadoGuardar::Guardado;
 }
 

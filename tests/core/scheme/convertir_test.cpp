@@ -686,11 +686,16 @@ TEST_F(Convertir, UnaConversionQueNoSeGuardaDevuelveElCaso) {
                        ResultadoLinea::Completada);
          },
          true},
-        {"\"Río Bajo\" without its line",
+        // The conversion gives "Río Bajo" the final node its 0 names, and the case
+        // comes back with the 0.
+        {"\"Río Bajo\" without its line, a type-2 conduit beside \"Canal Alto\"",
          [this] {
              prueba::pQuitarLineaDibujada(carpeta / "a/Cuenca.rhs", "Río Bajo");
              pReiniciarCaso();
              pAbrir(en("a/Cuenca.rhs"));
+             ASSERT_EQ(prueba::fTrazarLineaPrueba(prueba::fNudoDeEtiqueta("Embalse La Peña"),
+                                                  prueba::fNudoDeEtiqueta("Confluencia"), 2),
+                       ResultadoLinea::Completada);
          },
          true},
         {"a conduit whose end is on no node",

@@ -507,9 +507,10 @@ TEST_F(ReferenciasSinLinea, UnNudoFinalHechoNudoLlevaLosRegistrosSinLinea) {
 }
 
 // A node made final in an optimisation case, where a return whose line was deleted
-// names it, and the case converted: the simulation file keeps none for it, and making
-// it plain follows the same rule, refused while "Desembocadura" is final too, the
-// return's again when it is the case's one final node.
+// names it, and the case converted: the simulation file keeps none for it, and made
+// plain it is the return's again. While "Desembocadura" is final too, that none would
+// name neither: the conversion is refused naming the return, and its line drawn to
+// the node, it converts and the node made plain keeps it.
 TEST_F(ReferenciasSinLinea, UnNudoHechoFinalEnOptimizacionYConvertido) {
     for (const bool otroFinal : {false, true}) {
         SCOPED_TRACE(otroFinal ? "\"Desembocadura\" final too" : "the one final node");
@@ -531,19 +532,23 @@ TEST_F(ReferenciasSinLinea, UnNudoHechoFinalEnOptimizacionYConvertido) {
             ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
         }
         const fs::path rhs = carpeta / (otroFinal ? "sim2" : "sim1") / "Cuenca.rhs";
+        if (otroFinal) {
+            interaccion.pLimpiar();
+            interaccion.archivos.push_back(rhs.string());
+            ServiciosGuardar sv = fServiciosGuardar();
+            ServiciosConvertir sc;
+            sc.pMostrarConvertido = [] {};
+            EXPECT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Cancelado);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(3480) + "\n" + fTextoCon(3620, {"\"Retorno Vega\""}));
+            EXPECT_EQ(gModo, "Opti");
+            EXPECT_FALSE(fs::exists(rhs));
+            fTrazar("Retorno Vega", nudo, 6);
+        }
         ASSERT_NO_FATAL_FAILURE(pConvertirEn(dir, rhs));
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         ASSERT_EQ(gRetornos[1].nudoEntrega, 0);
-        const auto retornos = gRetornos;
         interaccion.pLimpiar();
-        if (otroFinal) {
-            EXPECT_FALSE(fCambiarTipo(fNudoDe(nudo), 0));
-            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3420, {"\"Retorno Vega\""}));
-            EXPECT_EQ(fTipo(fNudoDe(nudo)), 4);
-            EXPECT_EQ(gRetornos, retornos);
-            continue;
-        }
         ASSERT_TRUE(fCambiarTipo(fNudoDe(nudo), 0)) << fMostrados();
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
         EXPECT_EQ(fTipo(fNudoDe(nudo)), 1);

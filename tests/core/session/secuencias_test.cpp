@@ -1429,9 +1429,8 @@ public:
             return false;
         }
         pSetearNombresArch();
-        // The reader tells of a demand left without intakes, a plant without both its
-        // nodes and an optimisation demand without its intake node, when the model
-        // has one.
+        // The reader tells of a demand left without intakes and of a plant on one
+        // node (which the save told first).
         // A simulation file writes a final node as none.
         const auto ninguno = [this](const std::string& n) {
             const auto it = m.red.find(n);
@@ -1440,13 +1439,10 @@ public:
         bool sinNudo = false;
         for (const auto& [k, p] : m.centrales)
             sinNudo = sinNudo || ninguno(p.first) || ninguno(p.second) || p.first == p.second;
-        bool usoSinNudo = false;
-        for (const auto& [k, v] : m.usos) usoSinNudo = usoSinNudo || (m.modo == "Opti" && v.empty());
         for (const auto& msj : interaccion.mostrados) {
             const std::string& t = msj.texto;
             if (t.find(fTexto(1567)) != std::string::npos) continue;
             if (sinNudo && t.rfind("El nudo inicial o final de la central", 0) == 0) continue;
-            if (usoSinNudo && t.find("porque el nudo de toma debe ser mayor que 0.") != std::string::npos) continue;
             // A drawing whose lines were all deleted is told so.
             if (gNumLineasDibujo == 0 && t.find(fTexto(2452)) != std::string::npos) continue;
             pFallo("opening the saved case showed \"" + t + "\"");
@@ -1460,12 +1456,15 @@ public:
 
     // Messages about the planner's data that a save or a conversion may show: the
     // design check's notice, its question and its missing inflow, the final nodes
-    // put last, the conversion's reminder, an inflow into a final node.
+    // put last, the conversion's reminder, an inflow into a final node, a plant on
+    // one node.
     static bool fMensajeDeDatos(const std::string& t) {
         for (int n : {1749, 1577, 1611, 1594})
             if (t == fTexto(n)) return true;
         if (t.rfind(fTexto(1742), 0) == 0) return true;
         if (t.rfind(fTexto(1930).substr(0, 30), 0) == 0) return true;
+        // A plant saved on one node, which the reading will warn of.
+        if (const std::string aviso = fTexto(3621); t.rfind(aviso.substr(0, aviso.find("%1")), 0) == 0) return true;
         return t.rfind("El nudo de entrada de la aportaci\u00f3n", 0) == 0;
     }
     void pMensajesDeGuardar(const std::string& que) {
@@ -1593,6 +1592,18 @@ public:
         candidatos.clear();
         if (aOpti) {
             for (auto& [k, c] : n.conductos) c.first = 1;
+            // A conduit, a return or an inflow with no drawn line that keeps none for
+            // the case's one final node ends there, named by its number (with several,
+            // the conversion is refused above).
+            std::vector<std::string> finales;
+            for (const auto& [k, tipo] : m.red)
+                if (tipo == 4) finales.push_back(k);
+            const auto alFinal = [&](std::string& v, bool linea) {
+                if (finales.size() == 1 && !linea && (v.empty() || v == finales.front())) v = finales.front();
+            };
+            for (auto& [k, c] : n.conductos) alFinal(c.second.second, fLineaDe(fConducto, k));
+            for (auto& [k, v] : n.retornos) alFinal(v, fLineaEn(6, 1, k));
+            for (auto& [k, v] : n.aportaciones) alFinal(v, fLineaEn(9, 1, k));
             n.centrales.clear(), n.pies.clear(), n.recargas.clear(), n.bombeos.clear(), n.acuiferos.clear();
             // A demand takes its intake node from its first intake: one of its
             // intakes' nodes, whichever its drawing orders first.

@@ -1,7 +1,8 @@
 // A conversion that its save refuses gives the windows the case back: the
-// demonstration case with a conduit whose line is not drawn, which the design check
-// of the converted case refuses, converted from the scheme window's menu into a
-// folder of its own.
+// demonstration case with a conduit whose line is not drawn and a type-2 conduit
+// beside "Canal Alto", which the design check of the converted case refuses (two
+// type-1 conduits between the same nodes), converted from the scheme window's menu
+// into a folder of its own.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/edicion_util.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/prueba_app.h"
@@ -35,7 +37,8 @@ protected:
 };
 
 TEST_F(ConversionRechazada, LaVentanaVuelveAlCasoComoEstaba) {
-    // "Río Bajo" without its drawn line: converted, the node it leaves has no outflow.
+    // "Río Bajo" without its drawn line, kept by the conversion with the final node
+    // its 0 names.
     const fs::path caso = carpeta / "cuenca";
     pCopiarCasoDemostracion(caso);
     pQuitarLineaDibujada(caso / "Cuenca.rhs", "Río Bajo");
@@ -47,6 +50,15 @@ TEST_F(ConversionRechazada, LaVentanaVuelveAlCasoComoEstaba) {
     f->mnuArchAbrir->trigger();
     auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
     ASSERT_NE(e, nullptr);
+    {
+        // The new conduit's record written as its dialog's "Aceptar" would.
+        DialogoDePrueba sinDialogo(1, 2, 0, [](ElementoNuevo& n) {
+            pEscribirRegistroNuevo(n);
+            return true;
+        });
+        ASSERT_EQ(fTrazarLineaPrueba(fNudoDeEtiqueta("Embalse La Peña"), fNudoDeEtiqueta("Confluencia"), 2),
+                  ResultadoLinea::Completada);
+    }
     const long nudos = gNumNudosDibujo, lineas = gNumLineasDibujo;
     ASSERT_GT(gNumNudosPorClase[3], 0);
     const QString titulo = e->windowTitle(), convertir = e->mnuConvertir->text();
