@@ -38,6 +38,7 @@
 #include "core/economics/economia.h"
 #include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
+#include "core/scheme/edicion_util.h"
 #include "core/scheme/elementos.h"
 #include "core/scheme/renumerar.h"
 #include "core/scheme/trazado.h"
@@ -86,8 +87,9 @@ public:
         PruebaApp::TearDown();
     }
 
-    // The demonstration case without the drawn line of "Río Bajo" (its conversion and
-    // its "Guardar como" are refused by the design check), opened in the program.
+    // The demonstration case without the drawn line of "Río Bajo" and with a type-2
+    // conduit beside "Canal Alto" (its conversion is refused by the design check),
+    // opened in the program.
     void pAbrir() {
         caso = carpeta / ("cuenca" + std::to_string(++corrida));
         pCopiarCasoDemostracion(caso);
@@ -101,6 +103,17 @@ public:
         principal->mnuArchAbrir->trigger();
         e = dynamic_cast<frmOrugc*>(gFrmOrugc);
         ASSERT_NE(e, nullptr);
+        {
+            // A type-2 conduit beside "Canal Alto", its record written as its dialog's
+            // "Aceptar" would: the converted case holds two type-1 conduits between the
+            // same nodes, which its design check refuses.
+            DialogoDePrueba sinDialogo(1, 2, 0, [](ElementoNuevo& n) {
+                pEscribirRegistroNuevo(n);
+                return true;
+            });
+            ASSERT_EQ(fTrazarLineaPrueba(fNudoDeEtiqueta("Embalse La Peña"), fNudoDeEtiqueta("Confluencia"), 2),
+                      ResultadoLinea::Completada);
+        }
         interaccion.pLimpiar();
         ed = frmCurvasDemanda::fInstancia(e->fWidget());
         ASSERT_NE(ed, nullptr);
