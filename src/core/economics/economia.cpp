@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -209,52 +210,64 @@ std::int16_t fPosicionDeCodigo(std::int16_t tipo, std::int16_t elem) {
     return -99;
 }
 
-}  // namespace
-
-bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta) {
+// The file's records, every field checked as the load reads it; none when the file is
+// damaged, after `rechazar` was given the line and what was expected there.
+std::optional<std::vector<RegistroLeido>> fRegistrosEcuaPrecio(
+    const std::string& bytes, const std::function<void(std::size_t, const std::string&)>& rechazar) {
     const std::vector<std::string> lineas = fPartirLineas(bytes);
-    auto rechazar = [&](std::size_t linea, const std::string& que) {
-        pMensaje(fTexto(1870) + ruta + "\n" + fTexto(1900) + std::to_string(linea) + ": " + que + ".",
-                 Botones::Aceptar, Icono::Critico, fTexto(1350));
-        return false;
+    auto refusal = [&](std::size_t linea, const std::string& que) {
+        rechazar(linea, que);
+        return std::nullopt;
     };
-    if (lineas.size() < 7) return rechazar(lineas.size() + 1, fTexto(2396));
+    if (lineas.size() < 7) return refusal(lineas.size() + 1, fTexto(2396));
     const auto n = fEntero16(lineas[6]);
-    if (!n || *n < 0) return rechazar(7, fTexto(2397));
+    if (!n || *n < 0) return refusal(7, fTexto(2397));
     std::vector<RegistroLeido> registros;
     for (long r = 1; r <= *n; ++r) {
         const std::size_t l = 9 + static_cast<std::size_t>(r);
-        if (l > lineas.size()) return rechazar(l, fTexto(2398) + std::to_string(r));
+        if (l > lineas.size()) return refusal(l, fTexto(2398) + std::to_string(r));
         const std::vector<std::string> campos = fCampos(lineas[l - 1]);
-        if (campos.size() < 12) return rechazar(l, fTexto(2399) + std::to_string(r));
+        if (campos.size() < 12) return refusal(l, fTexto(2399) + std::to_string(r));
         RegistroLeido g;
         std::int16_t* enteros[] = {&g.nro, &g.tipo, &g.elem, &g.mes};
         for (std::size_t c = 0; c < 5; ++c) {
             const auto v = fEntero16(campos[c]);
-            if (!v) return rechazar(l, fTexto(1877) + "\"" + fCita(fDe1252(campos[c])) + "\"");
+            if (!v) return refusal(l, fTexto(1877) + "\"" + fCita(fDe1252(campos[c])) + "\"");
             if (c < 4) *enteros[c] = *v;
         }
         // The records are numbered 1 to the count in order: a record written twice, or
         // one left out, puts every later one out of its place.
         if (g.nro != r)
-            return rechazar(l, fTexto(2132) + std::to_string(r) + fTexto(2166) +
-                                   std::to_string(g.nro));
+            return refusal(l, fTexto(2132) + std::to_string(r) + fTexto(2166) + std::to_string(g.nro));
         if (g.mes < -1 || g.mes > gPeriodosAnio)
-            return rechazar(l, fTexto(2218) + std::to_string(g.mes) + fTexto(2219) + std::to_string(gPeriodosAnio));
+            return refusal(l, fTexto(2218) + std::to_string(g.mes) + fTexto(2219) + std::to_string(gPeriodosAnio));
         for (long k = 1; k <= 7; ++k) {
             double v = 0;
             if (!fLeerDouble(campos[static_cast<std::size_t>(k) + 4], v) || !std::isfinite(v))
-                return rechazar(l, fTexto(2100) + "\"" + fCita(fDe1252(campos[static_cast<std::size_t>(k) + 4])) +
-                                       "\"");
+                return refusal(l, fTexto(2100) + "\"" + fCita(fDe1252(campos[static_cast<std::size_t>(k) + 4])) +
+                                      "\"");
             g.coef[k] = v;
         }
         registros.push_back(g);
     }
+    return registros;
+}
+
+}  // namespace
+
+bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta) {
+    const auto leidos = fRegistrosEcuaPrecio(bytes, [&](std::size_t linea, const std::string& que) {
+        pMensaje(fTexto(1870) + ruta + "\n" + fTexto(1900) + std::to_string(linea) + ": " + que + ".",
+                 Botones::Aceptar, Icono::Critico, fTexto(1350));
+    });
+    if (!leidos) return false;
+    const std::vector<RegistroLeido>& registros = *leidos;
+    const auto n = static_cast<std::int16_t>(registros.size());
     // The whole file is sound: load it.
-    gNumEcuaciones = *n;
-    gEcuaciones.redim(*n, 3);
+    gNumEcuaciones = n;
+    gEcuaciones.redim(n, 3);
     const long meses = fMeses(gCoefEco);
-    for (long r = 1; r <= *n; ++r) {
+    for (long r = 1; r <= n; ++r) {
         const RegistroLeido& g = registros[static_cast<std::size_t>(r - 1)];
         gEcuaciones(r, 1) = g.tipo;
         gEcuaciones(r, 2) = g.elem;
@@ -298,25 +311,13 @@ bool pLeerArchEcuaPrecio(const std::string& ruta) {
 }
 
 std::optional<FuncionesEcuaPrecio> fFuncionesDeEcuaPrecio(const std::string& bytes) {
-    const std::vector<std::string> lineas = fPartirLineas(bytes);
-    if (lineas.size() < 7) return std::nullopt;
-    const auto n = fEntero16(lineas[6]);
-    if (!n || *n < 0 || lineas.size() < 9 + static_cast<std::size_t>(*n)) return std::nullopt;
+    const auto registros = fRegistrosEcuaPrecio(bytes, [](std::size_t, const std::string&) {});
+    if (!registros) return std::nullopt;
     FuncionesEcuaPrecio funciones;
-    for (std::int16_t r = 1; r <= *n; ++r) {
-        const std::vector<std::string> campos = fCampos(lineas[8 + static_cast<std::size_t>(r)]);
-        if (campos.size() < 12) return std::nullopt;
-        std::array<std::int16_t, 5> enteros{};
-        for (std::size_t c = 0; c < 5; ++c) {
-            const auto v = fEntero16(campos[c]);
-            if (!v) return std::nullopt;
-            enteros[c] = *v;
-        }
-        if (enteros[0] != r) return std::nullopt;
+    for (const RegistroLeido& g : *registros) {
         std::array<double, 7> coef{};
-        for (std::size_t k = 0; k < 7; ++k)
-            if (!fLeerDouble(campos[k + 5], coef[k]) || !std::isfinite(coef[k])) return std::nullopt;
-        funciones[{enteros[1], enteros[2], enteros[3]}] = coef;
+        for (std::size_t k = 0; k < 7; ++k) coef[k] = g.coef[k + 1];
+        funciones[{g.tipo, g.elem, g.mes}] = coef;
     }
     return funciones;
 }
