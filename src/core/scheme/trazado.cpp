@@ -1,4 +1,3 @@
-#include "core/case/cambio_caso.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/trazado.h"
 
@@ -7,6 +6,7 @@
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"

@@ -1,4 +1,3 @@
-#include "core/case/cambio_caso.h"
 #include "core/session/abrir.h"
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
 #include "core/case/archopt.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/datos.h"
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"

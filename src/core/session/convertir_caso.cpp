@@ -1,4 +1,3 @@
-#include "core/case/cambio_caso.h"
 #include "core/session/convertir_caso.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/tablas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/comandos.h"

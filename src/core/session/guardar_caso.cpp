@@ -1,4 +1,3 @@
-#include "core/case/cambio_caso.h"
 #include "core/session/guardar_caso.h"
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
 #include "core/case/archopt.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"

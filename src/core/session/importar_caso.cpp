@@ -1,4 +1,3 @@
-#include "core/case/cambio_caso.h"
 #include "core/session/importar_caso.h"
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/exchange/esquema_externo.h"

@@ -1,8 +1,8 @@
-#include "core/case/cambio_caso.h"
 #include "core/dialogs/transfer/nudo.h"
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/numeracion_modelo.h"
 #include "core/case/referencias.h"
