@@ -51,6 +51,9 @@ namespace velk {
 
 namespace {
 
+// The evaluation's label with no value: direction 1 "Y to X", else "X to Y".
+QString fRotuloValor(int direccion) { return direccion == 1 ? "Y=                  X= " : "X=                  Y= "; }
+
 QPointer<frmCurvasDemanda> gFrmCurvasDemanda;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -187,7 +190,7 @@ void frmCurvasDemanda::pConstruir() {
     tbX = new QLineEdit("0", frInterpolacion);
     tbX->setObjectName("tbX");
     tbX->setMaximumWidth(80);
-    lValor = new QLabel("X=                  Y= ", frInterpolacion);
+    lValor = new QLabel(fRotuloValor(0), frInterpolacion);
     lValor->setObjectName("lValor");
     interp->addWidget(cbEcu);
     interp->addWidget(tbX);
@@ -321,7 +324,7 @@ void frmCurvasDemanda::pConstruir() {
     connect(lbElementos, &QListWidget::itemDoubleClicked, this, [this] { pMostrarElemento(); });
     connect(cbEcu, &QComboBox::currentIndexChanged, this, [this](int i) {
         // The direction alone: the next value typed is evaluated.
-        lValor->setText(i == 1 ? "Y=                  X= " : "X=                  Y= ");
+        lValor->setText(fRotuloValor(i));
     });
     connect(tbX, &QLineEdit::textChanged, this, [this] { pEvaluarFuncion(); });
     connect(chbExpandir, &QCheckBox::clicked, this, [this] { chbExpandir_Click(); });
@@ -537,7 +540,7 @@ void frmCurvasDemanda::pVaciar() {
     tbNombreElem->clear();
     Label1->clear();
     lEcuacion2->clear();
-    lValor->setText(cbEcu->currentIndex() == 1 ? "Y=                  X= " : "X=                  Y= ");
+    lValor->setText(fRotuloValor(cbEcu->currentIndex()));
     for (int f = 1; f <= 7; ++f)
         for (int c = 1; c < MSFlexGrid1->Cols(); ++c) MSFlexGrid1->pFijarTextMatrix(f, c, QString());
     MSChart2->clearGraphs();
@@ -820,9 +823,9 @@ void frmCurvasDemanda::pEvaluarFuncion() {
             fMensaje(kNoLineal, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
             return;
         }
-        lValor->setText("Y=                  X= " + Q(fRegional(x, 3)));
+        lValor->setText(fRotuloValor(1) + Q(fRegional(x, 3)));
     } else {
-        lValor->setText("X=                  Y= " +
+        lValor->setText(fRotuloValor(0) +
                         Q(fRegional(fEvaluarXaY(actual_, static_cast<std::int16_t>(mes_), v), 3)));
     }
 }
