@@ -257,15 +257,15 @@ void pLeerConductos(L& r, std::int16_t& ultimo, LineasNudos& lineasNudos) {
     }
 }
 
-void pLeerUsos(L& r, std::int16_t& ultimo) {
+// Each demand's intake node line, by demand (from 1).
+void pLeerUsos(L& r, std::int16_t& ultimo, LineasNudos& lineasToma) {
+    lineasToma.clear();
     for (long d = 1; d <= gNumUsos; ++d) {
         tUso& u = gUsos[d];
         u.nombre = r.fNombre();
         pAgregarALista(ultimo, u.nombre, static_cast<std::int16_t>(d), 8);
         u.nudoTomaOpt = fEnteroLinea(r);
-        // A node 0 is a demand not yet joined, as the save writes one placed and left
-        // unjoined.
-        if (u.nudoTomaOpt < 0) pProblemaEnLinea(r, ", porque el nudo de toma debe ser mayor que 0.");
+        lineasToma.push_back(r.fLineasLeidas());
         u.volAnualOpt = fFila(r, 1)[1];
         if (u.volAnualOpt < 0) pProblemaEnLinea(r, ", porque el volumen anual no puede ser negativo.");
         tMeses porcentajes;
@@ -291,6 +291,21 @@ void pLeerUsos(L& r, std::int16_t& ultimo) {
         gRetornos[i].nombre = r.fNombre();
         pAgregarALista(ultimo, gRetornos[i].nombre, static_cast<std::int16_t>(i), 13);
         gRetornos[i].nudoEntrega = fEnteroLinea(r);
+    }
+}
+
+// A demand's intake node is a node of the case, or 0 for a demand not yet joined (the
+// save writes one placed and left unjoined so): one below 0 or beyond the case's
+// nodes (those the file counts, or the drawn network nodes of a scheme of the
+// program's own, as a conduit's ends) is told with the file and its line, and read on.
+void pAvisarNudosToma(const std::string& ruta, const LineasNudos& lineasToma) {
+    const long nudos = gEsquemaPropio == "SI" ? std::max<long>(gNumNudosRed, gNumNudosModelo) : gNumNudosModelo;
+    for (long d = 1; d <= gNumUsos && d <= static_cast<long>(lineasToma.size()); ++d) {
+        const std::int16_t n = gUsos[d].nudoTomaOpt;
+        if (n >= 0 && n <= nudos) continue;
+        fMensaje(fTextoCon(3671, {ruta, std::to_string(lineasToma[static_cast<std::size_t>(d - 1)]), gUsos[d].nombre,
+                                  std::to_string(n), std::to_string(nudos)}),
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     }
 }
 
@@ -642,12 +657,14 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         pLeerAportaciones(r, ultimo);
         LineasNudos lineasNudos;
         pLeerConductos(r, ultimo, lineasNudos);
-        pLeerUsos(r, ultimo);
+        LineasNudos lineasToma;
+        pLeerUsos(r, ultimo, lineasToma);
         if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
         if (gEsquemaPropio == "SI") {
             pComprobarNudosEmbalses(r, lineasEmbalses, idiomaAntes);
             pComprobarNudosConductos(rutaDatos, lineasNudos);
         }
+        pAvisarNudosToma(rutaDatos, lineasToma);
         if (datAdi) {
             L a = fLector(*datAdi, rutaDatAdi);
             pLeerDatAdi(a, ultimo, fPartirLineas(*datAdi));

@@ -325,6 +325,19 @@ void pFinalesSinLineaAlNudo(std::int16_t numero) {
     pCadaFinalSinLinea([&](const CampoReferencia&, const ReferenciaDeRegistro& x) { *x.valor = numero; });
 }
 
+std::vector<std::string> fSinLineaAlFinal() {
+    std::vector<std::string> r;
+    if (gModo != "Sim") return r;
+    const std::vector<std::int16_t> finales = fNudosFinalesModelo();
+    pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& x) {
+        if (!c.finalComoCero || c.claseLinea == 0 || c.copia || !x.vigente || !fCampoDelModo(c)) return;
+        if (*x.valor != 0 && std::find(finales.begin(), finales.end(), *x.valor) == finales.end()) return;
+        if (fTieneLineaDibujada(c, x)) return;
+        if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
+    });
+    return r;
+}
+
 std::vector<std::int16_t> fNudosFinalesModelo() {
     const std::vector<std::int16_t> tipos = fTiposNudosRed();
     const Arreglo<std::int16_t> modelo = fNumeracionModelo(tipos);

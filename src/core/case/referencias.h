@@ -16,7 +16,12 @@
 // names the case's one final node: a node such a record names is made final only as
 // the case's one final node, and the record takes 0; the 0 follows the case's one
 // final node when it is made plain; while other final nodes remain, neither change is
-// made. A conversion to optimisation, whose file numbers the final nodes, gives that 0
+// made. Nor is a second final node made (an existing node, or a new one, made final in
+// its dialog) while any such record keeps 0 for the first (`fSinLineaAlFinal`): the 0
+// would name neither. Those checks are one, `fRevisarTipoNudo`
+// (core/dialogs/transfer/nudo.h), which the node dialog runs on every node. An
+// optimisation file numbers its final nodes: its records keep the number, and a node's
+// kind changes them not. A conversion to optimisation, whose file numbers the final nodes, gives that 0
 // the node's number; where the other mode cannot name such a record's final node
 // (several final nodes), the conversion is refused, naming the records.
 
@@ -143,6 +148,12 @@ std::vector<std::string> fSinLineaEnFinal();
 // Those fields (the intake list's copies too) take model node `numero`: the case's
 // one final node was made plain, and the records end where they ended.
 void pFinalesSinLineaAlNudo(std::int16_t numero);
+// A simulation case: the records of `fSinLineaEnFinal` and those whose field holds a
+// final node's number (a command gave it since the case was read: the save writes it
+// as 0), each by its name, once, in the order of the table. Another node made final
+// beside the case's final node would leave them a 0 that names neither: such a node
+// is not made final while there are any.
+std::vector<std::string> fSinLineaAlFinal();
 
 // The model numbers of the case's final network nodes, in their class-10 order.
 std::vector<std::int16_t> fNudosFinalesModelo();

@@ -119,7 +119,7 @@ bool fLineasPasables(bool soloTomas) {
         if (seGuarda && (suelto(gMzInciLineasDibujo(1, i)) || suelto(gMzInciLineasDibujo(2, i)))) {
             const std::string nombre = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
             fMensaje(fTextoCon(2621, {std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")")}) +
-                         "\r" + fTexto(2622),
+                         " " + fTexto(2622),
                      Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return false;
         }

@@ -519,6 +519,40 @@ TEST_F(ArchOpt, FormasDelEjemploQueSeLeen) {
     }
 }
 
+// A demand's intake node from 0 (a demand not yet joined) to the case's nodes is read
+// without a word; one below 0 or beyond them is told with the file, its line, the
+// demand and the range, and read as it stands, drawn or not (the sample's line 37:
+// "Regadío Vega Alta", whose intake line is drawn, on the sample's 3 network nodes).
+TEST_F(ArchOpt, UnNudoDeTomaFueraDelCasoSeAvisaConElArchivoYLaLinea) {
+    const auto ejemplo = fLineas(fRutaFuente("samples/cuenca-optimizacion/Cuenca.rho"));
+    ASSERT_EQ(ejemplo.at(36), "1");
+    fs::copy_file(fRutaFuente("samples/cuenca-optimizacion/Apo.apo"), carpeta / "Apo.apo");
+    const struct {
+        const char* nudo;
+        bool aviso;
+    } casos[] = {{"0", false}, {"3", false}, {"-1", true}, {"4", true}, {"99", true}};
+    for (const char* propio : {"SI", "NO"}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(propio) + " " + c.nudo);
+            auto l = ejemplo;
+            l.at(36) = c.nudo;
+            std::string t;
+            for (const auto& x : l) t += x + "\r\n";
+            pEscribir(carpeta / "Caso.rho", t);
+            interaccion.mostrados.clear();
+            ASSERT_TRUE(fReleer(carpetaTexto() + "Caso.rho", propio));
+            EXPECT_EQ(gUsos[1].nudoTomaOpt, std::stoi(c.nudo));
+            if (!c.aviso) {
+                EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+                continue;
+            }
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto,
+                      fTextoCon(3671, {carpetaTexto() + "Caso.rho", "37", "Regadío Vega Alta", c.nudo, "3"}));
+        }
+    }
+}
+
 TEST_F(ArchOpt, ArchivosDanadosSeRechazanSinLeerNada) {
     const std::string cab = "'V 2.0'\r\n'T'\r\n'S'\r\n1 1 2000\r\n0 0 0 0\r\n";
     const std::string doce = "1 1 1 1 1 1 1 1 1 1 1 1\r\n";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,18 @@ namespace fs = std::filesystem;
 class ExtremosConvertidos : public prueba::PruebaSesion {
 protected:
     // The sample of `muestra` in folder `sub`, its scheme file without the drawn row
-    // of "Río Bajo", opened.
-    fs::path pMuestraSinRioBajo(const std::string& muestra, const std::string& sub, const std::string& esquema) {
+    // of "Río Bajo", opened. With `antes`, the sample is opened first, `antes` runs
+    // on it and it is saved.
+    fs::path pMuestraSinRioBajo(const std::string& muestra, const std::string& sub, const std::string& esquema,
+                                const std::function<void()>& antes = {}) {
         const fs::path dir = carpeta / sub;
         fs::copy(prueba::fRutaFuente("samples/" + muestra), dir, fs::copy_options::recursive);
+        if (antes) {
+            pAbrirCaso(dir / esquema);
+            antes();
+            interaccion.pLimpiar();
+            EXPECT_EQ(fGuardarCasoEn((dir / esquema).string()), ResultadoGuardar::Guardado) << fMostrados();
+        }
         prueba::pQuitarLineaDibujada(dir / esquema, "Río Bajo");
         pAbrirCaso(dir / esquema);
         return dir;
@@ -113,20 +122,22 @@ protected:
 // The demonstration case without the drawn row of "Río Bajo" (a type-1 conduit into
 // "Desembocadura", kept as 0) and a conduit drawn from "Confluencia" to
 // "Desembocadura": converted, the optimisation case's "Río Bajo" ends at
-// "Desembocadura", also reopened. With another final node, the conversion is refused
+// "Desembocadura", also reopened. With another final node (made while "Río Bajo" was
+// drawn, and saved: no command makes one while it keeps 0), the conversion is refused
 // naming "Río Bajo"; its line drawn to "Desembocadura", it converts.
 TEST_F(ExtremosConvertidos, SimulacionAOptimizacion) {
     for (const bool otroFinal : {false, true}) {
         SCOPED_TRACE(otroFinal ? "two final nodes" : "one final node");
         const std::string sub = otroFinal ? "dos" : "uno";
-        const fs::path dir = pMuestraSinRioBajo("cuenca-demostracion", sub, "Cuenca.rhs");
+        std::function<void()> antes;
+        if (otroFinal) antes = [this] { fTrazar("Confluencia", fOtroFinal(700, 100)); };
+        const fs::path dir = pMuestraSinRioBajo("cuenca-demostracion", sub, "Cuenca.rhs", antes);
         ASSERT_EQ(prueba::fLineaDeEtiqueta("Río Bajo"), 0);
         ASSERT_EQ(fFinDe("Río Bajo"), 0);
         fTrazar("Confluencia", "Desembocadura");
         const fs::path destino = carpeta / (sub + "-opti") / "Cuenca.rho";
         if (otroFinal) {
-            const std::string otro = fOtroFinal(700, 100);
-            fTrazar("Confluencia", otro);
+            ASSERT_EQ(fNudosFinalesModelo().size(), 2u);
             ASSERT_EQ(fFinDe("Río Bajo"), 0);
             ASSERT_NO_FATAL_FAILURE(pRechazada(dir, destino, "Sim"));
             EXPECT_EQ(fTrazar("Azud de la Vega", "Desembocadura"), "Río Bajo");

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -410,8 +411,18 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
 TEST_F(ReferenciasSinLinea, UnNudoFinalHechoNudoLlevaLosRegistrosSinLinea) {
     for (const bool otroFinal : {false, true}) {
         SCOPED_TRACE(otroFinal ? "another final node" : "the one final node");
-        const fs::path rhs = pDemostracion(otroFinal ? "dos" : "uno", "Río Bajo");
         prueba::NudoSinDialogoDePrueba sinDialogo;
+        const fs::path rhs = pDemostracion(otroFinal ? "dos" : "uno", otroFinal ? "" : "Río Bajo");
+        if (otroFinal) {
+            // Made while "Río Bajo" is drawn: no node is made a second final node while a
+            // record keeps none for the first.
+            const long nuevo = prueba::fColocarNudoPrueba(10, 700, 700);
+            ASSERT_NE(nuevo, 0) << fMostrados();
+            ASSERT_TRUE(fCambiarTipo(nuevo, 2)) << fMostrados();
+            ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+            prueba::pQuitarLineaDibujada(rhs, "Río Bajo");
+            ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        }
         const std::string bombeo = fTrazar("Acuífero de la Vega", "Desembocadura", 8);
         const struct {
             std::int16_t clase;
@@ -426,11 +437,6 @@ TEST_F(ReferenciasSinLinea, UnNudoFinalHechoNudoLlevaLosRegistrosSinLinea) {
             ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
             fTrazar(c.elemento, "Desembocadura", c.clase == 12 ? 9 : c.clase);
             ASSERT_NO_FATAL_FAILURE(pBorrarLinea(gNumLineasDibujo));
-        }
-        if (otroFinal) {
-            const long nuevo = prueba::fColocarNudoPrueba(10, 700, 700);
-            ASSERT_NE(nuevo, 0) << fMostrados();
-            ASSERT_TRUE(fCambiarTipo(nuevo, 2)) << fMostrados();
         }
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
         prueba::pQuitarLineaDibujada(rhs, bombeo);
@@ -503,6 +509,94 @@ TEST_F(ReferenciasSinLinea, UnNudoFinalHechoNudoLlevaLosRegistrosSinLinea) {
                 ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
             }
         }
+    }
+}
+
+// A second final node beside a record with no drawn line that keeps none for the
+// case's one final node "Desembocadura": "Río Bajo" (its row lost) or a return placed
+// and not yet joined. Neither an existing node nor a new node made final in its
+// dialog is accepted: the message names the record, and nothing changes (a type-1
+// line drawn from "Azud de la Vega" to the node then takes no record). The advice
+// followed (the record's line drawn to "Desembocadura"), the node is made final.
+TEST_F(ReferenciasSinLinea, UnSegundoNudoFinalNoSeHaceJuntoAUnRegistroQueGuardaNinguno) {
+    const struct {
+        const char* que;
+        bool nuevo;    // the node made final is a new one, in its dialog on placing
+        bool retorno;  // the record: a return not yet joined, else "Río Bajo"
+    } casos[] = {{"an existing node, \"Río Bajo\" without its line", false, false},
+                 {"a new node, \"Río Bajo\" without its line", true, false},
+                 {"an existing node, a return not yet joined", false, true},
+                 {"a new node, a return not yet joined", true, true}};
+    prueba::NudoSinDialogoDePrueba sinDialogo;
+    int k = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pDemostracion("n" + std::to_string(++k), c.retorno ? "" : "Río Bajo");
+        std::string registro = "Río Bajo", retorno;
+        if (c.retorno) {
+            const long r = prueba::fColocarNudoPrueba(6, 900, 300);
+            ASSERT_NE(r, 0) << fMostrados();
+            retorno = gEtiqNudoTexto[r];
+            registro = gRetornos[gNroNudoEnClase[r]].nombre;
+        }
+        // The plain node's dialog of a new node: "nudo final" chosen, and "Aceptar"
+        // runs its check, then its store; refused, the planner cancels it.
+        const auto aceptar = [](ElementoNuevo& e) {
+            FormNudo f;
+            f.TBnombre.pCargarTexto(e.nombre);
+            f.OBazud.elegida = 2;
+            const std::int16_t red = gNroNudoEnClase[e.indice];
+            if (!fRevisarTipoNudo(red, f)) return false;
+            pFormAFISNudo(red, f);
+            gEtiqNudoTexto[e.indice] = e.nombre;
+            return true;
+        };
+        std::optional<prueba::DialogoDePrueba> dialogo;
+        const auto fNuevoFinal = [] {
+            const std::string modo = gModoDialogo;
+            gModoDialogo = "Agregar";
+            const long i = prueba::fColocarNudoPrueba(10, 700, 100);
+            gModoDialogo = modo;
+            return i;
+        };
+        long existente = 0;
+        if (c.nuevo) {
+            dialogo.emplace(2, 10, 1, aceptar);
+        } else {
+            existente = prueba::fColocarNudoPrueba(10, 700, 100);
+            ASSERT_NE(existente, 0) << fMostrados();
+        }
+        const std::string nudo = c.nuevo ? std::string() : gEtiqNudoTexto[existente];
+        const auto tipos = fTiposNudosRed();
+        const long dibujados = gNumNudosDibujo;
+        const auto condu1 = gCondu1;
+        const auto retornos = gRetornos;
+        interaccion.pLimpiar();
+        if (c.nuevo) EXPECT_EQ(fNuevoFinal(), 0);
+        else EXPECT_FALSE(fCambiarTipo(existente, 2));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3670, {"\"" + registro + "\""}));
+        EXPECT_EQ(fTiposNudosRed(), tipos);
+        EXPECT_EQ(gNumNudosDibujo, dibujados);
+        EXPECT_EQ(gCondu1, condu1);
+        EXPECT_EQ(gRetornos, retornos);
+        if (!c.nuevo && !c.retorno) {
+            EXPECT_NE(fTrazar("Azud de la Vega", nudo, 1), registro);
+        }
+
+        // The advice: the record's line drawn to "Desembocadura".
+        if (c.retorno) fTrazar(retorno, "Desembocadura", 6);
+        else EXPECT_EQ(fTrazar("Azud de la Vega", "Desembocadura", 1), registro);
+        interaccion.pLimpiar();
+        if (c.nuevo) {
+            const long i = fNuevoFinal();
+            ASSERT_NE(i, 0) << fMostrados();
+            EXPECT_EQ(fTipo(i), 4);
+        } else {
+            ASSERT_TRUE(fCambiarTipo(existente, 2)) << fMostrados();
+            EXPECT_EQ(fTipo(existente), 4);
+        }
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
     }
 }
 

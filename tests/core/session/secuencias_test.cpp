@@ -38,7 +38,6 @@
 #include "core/dialogs/transfer/toma.h"
 #include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
-#include "core/scheme/convertir.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/elementos.h"
@@ -326,6 +325,11 @@ protected:
             f.OBazud.elegida = gNudoFinalPedido ? 2 : 0;
             const std::string modo = gModoDialogo;
             gModoDialogo = "Agregar";
+            // "Aceptar" checks the kind chosen first; refused, the planner cancels.
+            if (!fRevisarTipoNudo(gNroNudoEnClase[e.indice], f)) {
+                gModoDialogo = modo;
+                return false;
+            }
             if (gModo == "Opti") pFormAoptNudo(gNroNudoEnClase[e.indice], f);
             else pFormAFISNudo(gNroNudoEnClase[e.indice], f);
             gModoDialogo = modo;
@@ -533,6 +537,12 @@ public:
             if (p.first == n && !fLineaDe([](std::int16_t c) { return c == 8; }, k)) r.insert(k);
         return r;
     }
+    // The final nodes of the model.
+    int fFinales() const {
+        int r = 0;
+        for (const auto& [k, tipo] : m.red) r += tipo == 4 ? 1 : 0;
+        return r;
+    }
     bool fEsFinalEnSimulacion(const std::string& n) const {
         const auto it = m.red.find(n);
         return m.modo == "Sim" && it != m.red.end() && it->second == 4;
@@ -666,16 +676,33 @@ public:
         const double x = 700 + 40 * (colocados % 8), y = 60 + 45 * (colocados / 8 % 16);
         OpcionesNuevoElemento op;
         op.preguntarAntesDeNudo = true;
+        // A second final node in a simulation case is refused while a record with no
+        // line keeps none for the first (or names it: the save writes none), the
+        // message naming them: none could tell which of the two it names.
+        std::set<std::string> alFinal;
+        if (e.red == 4 && fFinales() >= 1) pCadaFinalSinLinea([&](const std::string& k, std::string&) { alFinal.insert(k); });
+        interaccion.pLimpiar();
         // A final node is a plain node whose dialog chooses "nudo final".
         gNudoFinalPedido = e.red == 4;
         const long i = fColocarNudo(x, y, e.clase, e.red == 4 ? std::int16_t{1} : e.red, op);
         gNudoFinalPedido = false;
+        const std::string mensajes = fMensajesMostrados();
+        interaccion.pLimpiar();
         if (i == 0) {
-            pPaso(std::string("place a ") + e.que + ": refused");
+            pPaso(std::string("place a ") + e.que + ": refused" + mensajes);
+            if (e.red == 4 && alFinal.empty()) pFallo("a final node placed was refused, though no record without its line keeps none");
+            for (const auto& k : alFinal)
+                if (mensajes.find("\"" + k + "\"") == std::string::npos)
+                    pFallo("the refusal of a final node placed does not name \"" + k + "\"");
             return;
         }
         const std::string n = fNombre(i);
         pPaso(std::string("place a ") + e.que + " \"" + n + "\"");
+        if (!alFinal.empty()) {
+            std::string t;
+            for (const auto& k : alFinal) t += " \"" + k + "\"";
+            pFallo("a second final node was placed while records with no line keep none for the first:" + t);
+        }
         pNuevoNudo(e.clase, e.red, n, "");
     }
     void pNuevoNudo(std::int16_t clase, int red, const std::string& n, const std::string& copiado) {
@@ -1127,13 +1154,15 @@ public:
         // Made plain: the records with no line that keep none for a final node (those
         // that name none keep none for sure) take the node when it is the case's one
         // final node, named by a notice, and hold the change back, named, while
-        // another one remains.
+        // another one remains. Made a second final node: every such record holds it
+        // back, named (the save writes none for a final node it names).
         std::set<std::string> posibles, ceros;
-        if (despues != 4)
-            pCadaFinalSinLinea([&](const std::string& k, std::string& v) {
-                posibles.insert(k);
-                if (v.empty()) ceros.insert(k);
-            });
+        pCadaFinalSinLinea([&](const std::string& k, std::string& v) {
+            posibles.insert(k);
+            if (v.empty()) ceros.insert(k);
+        });
+        const std::set<std::string> alFinal =
+            despues == 4 && finales >= 1 && nombran.empty() ? posibles : std::set<std::string>{};
         const bool otroFinal = despues != 4 && finales > 1;
         // The dialog's number of the node: its place among the network nodes that are
         // no reservoir.
@@ -1154,9 +1183,9 @@ public:
             std::string mensajes;
             for (const auto& msj : interaccion.mostrados) mensajes += " \"" + msj.texto + "\"";
             pPaso(que + ": refused" + mensajes);
-            if (nombran.empty() && !(otroFinal && !posibles.empty()))
+            if (nombran.empty() && alFinal.empty() && !(otroFinal && !posibles.empty()))
                 pFallo(que + " was refused, though no record without its line names it");
-            for (const auto& k : despues == 4 ? nombran : ceros)
+            for (const auto& k : despues == 4 ? (nombran.empty() ? alFinal : nombran) : ceros)
                 if (mensajes.find("\"" + k + "\"") == std::string::npos)
                     pFallo("the refusal to " + que + " does not name \"" + k + "\"");
             if (fTipoRed(i) != antes || gModificado != modificado) pFallo("the refused change to " + que + " changed the case");
@@ -1172,6 +1201,11 @@ public:
             std::string t;
             for (const auto& k : nombran) t += " \"" + k + "\"";
             pFallo(que + " was accepted while records with no line name it:" + t);
+        }
+        if (!alFinal.empty()) {
+            std::string t;
+            for (const auto& k : alFinal) t += " \"" + k + "\"";
+            pFallo(que + " was accepted as a second final node while records with no line keep none for the first:" + t);
         }
         if (otroFinal && !ceros.empty()) {
             std::string t;
@@ -1577,15 +1611,58 @@ public:
         return otra.empty();
     }
 
+    // The records the conversion is refused for, by the model: each record with no
+    // drawn line that the other mode keeps (a conduit, a return, an inflow) whose end
+    // the other mode cannot name. A simulation file keeps a final node as none, which
+    // names the case's one final node: to optimisation, one that keeps none while the
+    // case has several final nodes; to simulation, one at a final node while the case
+    // has several (the file would keep each as none).
+    std::set<std::string> fSinNombreAlConvertir(bool aOpti) const {
+        std::set<std::string> r;
+        if (fFinales() < 2) return r;
+        const auto perdido = [&](const std::string& k, const std::string& v, bool linea) {
+            if (!linea && (aOpti ? v.empty() : m.red.count(v) && m.red.at(v) == 4)) r.insert(k);
+        };
+        for (const auto& [k, c] : m.conductos) perdido(k, c.second.second, fLineaDe(fConducto, k));
+        for (const auto& [k, v] : m.retornos) perdido(k, v, fLineaEn(6, 1, k));
+        for (const auto& [k, v] : m.aportaciones) perdido(k, v, fLineaEn(9, 1, k));
+        return r;
+    }
+
     bool fConvertir() {
         const bool aOpti = m.modo == "Sim";
-        if (fMotivoSinConversion(aOpti)) return true;
         ++conversiones;
         const fs::path destino =
             ruta.parent_path().parent_path() / ("conv" + std::to_string(conversiones)) / (aOpti ? "Cuenca.rho" : "Cuenca.rhs");
         fs::create_directories(destino.parent_path());
         fs::copy_file(ruta.parent_path() / "Apo.apo", destino.parent_path() / "Apo.apo",
                       fs::copy_options::overwrite_existing);
+        // The conversion is refused, before it asks for its file, with too many inflows
+        // for the optimisation model, or for records whose end the other mode cannot
+        // name, naming them: the case stays as it was, and the sequence goes on.
+        const bool demasiadas = aOpti && static_cast<long>(m.aportaciones.size()) > 18 - gAportacionesReservadas;
+        const std::set<std::string> sinNombre = fSinNombreAlConvertir(aOpti);
+        if (demasiadas || !sinNombre.empty()) {
+            interaccion.pLimpiar();
+            interaccion.archivos.push_back(destino.string());
+            ServiciosGuardar sv = fServiciosGuardar();
+            ServiciosConvertir sc;
+            sc.pMostrarConvertido = [] {};
+            const ResultadoGuardar g = fConvertirCaso(sv, sc);
+            const std::string mensajes = fMensajesMostrados();
+            const std::string que = std::string("convert to ") + (aOpti ? "optimisation" : "simulation");
+            pPaso(que + ": refused" + mensajes);
+            if (g != ResultadoGuardar::Cancelado || !interaccion.pedidosArchivo.empty() || gModo != m.modo)
+                pFallo(que + " was not refused before its file was asked for");
+            if (demasiadas && mensajes.find("Demasiadas aportaciones") == std::string::npos)
+                pFallo("the refusal to " + que + " does not tell of the inflows");
+            if (!demasiadas)
+                for (const auto& k : sinNombre)
+                    if (mensajes.find("\"" + k + "\"") == std::string::npos)
+                        pFallo("the refusal to " + que + " does not name \"" + k + "\"");
+            interaccion.pLimpiar();
+            return fallos.empty();
+        }
         // The model converted: what each mode holds.
         Modelo n = m;
         n.modo = aOpti ? "Opti" : "Sim";

@@ -225,6 +225,43 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
+// A node placed from the node-class menu and made final in its dialog: the case's
+// first final node is; beside a return placed and not yet joined, which its file
+// keeps as ending at that final node (none), a second one is not. "Aceptar" refuses
+// it naming the return and the dialog stays open; cancelled, no node is placed.
+TEST_F(PruebaEdicion, ElMenuDeClaseNoColocaUnSegundoNudoFinalJuntoAUnElementoSinUnir) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    // The node's dialog: "nudo final", "Aceptar"; still open after it, "Cancelar".
+    const auto pFinal = [this](double x, double y) {
+        bool abierto = false;
+        elecciones.push_back("mnuClaNuNudo");
+        QTimer::singleShot(0, [&abierto] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            w->findChild<QRadioButton*>("OBazud(2)")->click();
+            w->findChild<QPushButton*>("CBaceptar")->click();
+            abierto = w->isVisible();
+            if (abierto) w->findChild<QPushButton*>("CBcancelar")->click();
+        });
+        pClic(x, y);
+        QCoreApplication::processEvents();
+        return abierto;
+    };
+    EXPECT_FALSE(pFinal(1000, 3000));
+    ASSERT_EQ(gNumNudosDibujo, 1);
+    ASSERT_EQ(gTipoNudoRed(0, 1), 4);
+    pNudo("mnuClaNuRetorno", 2000, 3000);
+    ASSERT_EQ(gNumRetornos, 1);
+    ASSERT_EQ(gRetornos[1].nudoEntrega, 0);
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pFinal(3000, 3000));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3670, {"\"" + gRetornos[1].nombre + "\""}));
+    EXPECT_EQ(gNumNudosDibujo, 2);
+    EXPECT_EQ(gNumNudosPorClase[10], 1);
+}
+
 TEST_F(PruebaEdicion, IndicacionesDeLaBarraDeEstadoYElIndicadorDeAlarma) {
     ASSERT_NE(fNuevo(), nullptr);
     // What panel 3 says while each pop-up and each new element's dialog is open.

@@ -60,10 +60,12 @@ void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDia
 void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
 
 bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
-    if (gModo != "Sim" || fAgregando() || p < 1) return true;
-    const long j = fExplorarRed(p).red;
-    if (!fEnRed(j)) return true;
-    const bool esFinal = fEsNudoFinal(j);
+    if (gModo != "Sim") return true;
+    // A new node is counted in the network as a plain node, and no record names it.
+    const bool nuevo = fAgregando();
+    const long j = nuevo ? 0 : fExplorarRed(p).red;
+    if (!nuevo && (p < 1 || !fEnRed(j))) return true;
+    const bool esFinal = !nuevo && fEsNudoFinal(j);
     if (esFinal == (f.OBazud.elegida == 2)) return true;
     // A record whose line is not drawn keeps the node it names, and a simulation file
     // keeps none for a final node, which names the case's one final node: while
@@ -77,8 +79,16 @@ bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
         nombres = fSinLineaEnFinal();
         texto = 3420;
     } else {
-        const Arreglo<std::int16_t> modelos = fNumeracionModelo();
-        nombres = fSinLineaNombran(Referido::Nudo, j <= modelos.ultimo() ? modelos[j] : std::int16_t{0}, !otroFinal);
+        if (!nuevo) {
+            const Arreglo<std::int16_t> modelos = fNumeracionModelo();
+            nombres = fSinLineaNombran(Referido::Nudo, j <= modelos.ultimo() ? modelos[j] : std::int16_t{0}, !otroFinal);
+        }
+        // A second final node: the none such records keep for the first would name
+        // neither.
+        if (nombres.empty() && otroFinal) {
+            nombres = fSinLineaAlFinal();
+            texto = 3670;
+        }
     }
     if (nombres.empty()) return true;
     fMensaje(fTextoCon(texto, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));

@@ -44,12 +44,14 @@ void pOPTaFormNudo(std::int16_t p, FormNudo& f);
 bool pFormAFISNudo(std::int16_t p, const FormNudo& f);
 bool pFormAoptNudo(std::int16_t p, const FormNudo& f);
 
-// The check of "Aceptar": in a simulation case an existing node `p` is not made
-// final while a record whose line is not drawn names it by a line's start (no line
-// leaves a final node) or, while another final node remains, by any field (its file
-// keeps none for a final node, which could not tell which one), nor is a final node
-// made plain while another final node remains and such a record keeps none for its
-// final node; the message names those records and says how to draw their lines or
+// The check of "Aceptar", on an existing node `p` and on a new node alike: in a
+// simulation case an existing node is not made final while a record whose line is not
+// drawn names it by a line's start (no line leaves a final node) or, while another
+// final node remains, by any field (its file keeps none for a final node, which could
+// not tell which one); no node, existing or new, is made a second final node while such
+// a record keeps none for the first, or names it (`fSinLineaAlFinal`); nor is a final
+// node made plain while another final node remains and such a record keeps none for
+// its final node. The message names those records and says how to draw their lines or
 // delete them. Answers whether the form may be stored.
 bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f);
 
