@@ -28,6 +28,9 @@ namespace velk {
 
 namespace {
 
+// The notice of the risk files a copy carried, until its files are in place.
+std::string gAvisoRiesgoDeCopia;
+
 // A file the case names that lies in its old folder, copied to the new one under
 // the same relative name. A different file already there is only replaced when the
 // user says so (text 1612; in the folder's own level, while another case of the
@@ -82,7 +85,9 @@ void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
 // `gArchRiesgo`, `gArchVolIniEmb` the names it keeps, empty for the new case's
 // usual names) carries each that is there, as it stands, under those names, and
 // names them only when it has both; otherwise it names no risk files (text 2731, and
-// 2732 for the one missing). A file the copy replaces is said to be replaced.
+// 2732 for the one missing). A file the copy replaces is said to be replaced. The
+// copy's notice waits until its files are in place (`pAvisoRiesgoDeCopia`), after
+// the question that may keep the file it would replace.
 // Answers false when a file could not be carried (shown).
 bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& volIni) {
     if (!fHayRiesgoSinLeer()) return true;
@@ -133,7 +138,10 @@ bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& vo
         gHayRiesgo = "NO";
         texto += "\n" + fTextoCon(2732, {fRutaPlegada(falta)});
     }
-    pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    if (copia)
+        gAvisoRiesgoDeCopia = texto;
+    else
+        pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return true;
 }
 
@@ -213,6 +221,7 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     const std::string esquema = ruta;
     GuardadoConjunto guardado(carpeta);
+    gAvisoRiesgoDeCopia.clear();
     // The risk files the case named, which a simulation copy names after its own
     // scheme file, save a name other than the usual one when the copy stays in the
     // case folder (onto the case itself, or beside it): that name is the case's own
@@ -303,11 +312,23 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
         if (!fRiesgoSinLeer(true, riesgo, volIni)) return fFalloCaso(registro, gArchFisico);
     }
     ResultadoCaso r = fEscribirArchivos(separador, true);
-    if (!r) return r;
+    if (!r) {
+        if (!guardado.fUnido()) pAvisoRiesgoDeCopia(false);
+        return r;
+    }
     registro.ultimo.clear();
-    if (!fConfirmarGuardado(guardado)) return fFalloCaso(registro, guardado.fallido());
+    const bool puesto = fConfirmarGuardado(guardado);
+    // A copy that stands alone is in place now; a joined one, when its save decides.
+    if (!guardado.fUnido()) pAvisoRiesgoDeCopia(puesto);
+    if (!puesto) return fFalloCaso(registro, guardado.fallido());
     if (!guardado.fUnido()) gModificado = 0;
     return r;
+}
+
+void pAvisoRiesgoDeCopia(bool enSuLugar) {
+    const std::string texto = std::move(gAvisoRiesgoDeCopia);
+    gAvisoRiesgoDeCopia.clear();
+    if (enSuLugar && !texto.empty()) pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }
 
 }  // namespace velk
