@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/base/archivos.h"
+#include "core/base/aviso_al_guardar.h"
 #include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
@@ -27,9 +28,6 @@
 namespace velk {
 
 namespace {
-
-// The notice of the risk files a copy carried, until its files are in place.
-std::string gAvisoRiesgoDeCopia;
 
 // A file the case names that lies in its old folder, copied to the new one under
 // the same relative name. A different file already there is only replaced when the
@@ -86,8 +84,8 @@ void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
 // usual names) carries each that is there, as it stands, under those names, and
 // names them only when it has both; otherwise it names no risk files (text 2731, and
 // 2732 for the one missing). A file the copy replaces is said to be replaced. The
-// copy's notice waits until its files are in place (`pAvisoRiesgoDeCopia`), after
-// the question that may keep the file it would replace.
+// copy's notice waits until its files are in place (`pAvisarAlGuardar`), after the
+// question that may keep the file it would replace.
 // Answers false when a file could not be carried (shown).
 bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& volIni) {
     if (!fHayRiesgoSinLeer()) return true;
@@ -139,7 +137,7 @@ bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& vo
         texto += "\n" + fTextoCon(2732, {fRutaPlegada(falta)});
     }
     if (copia)
-        gAvisoRiesgoDeCopia = texto;
+        pAvisarAlGuardar(texto);
     else
         pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return true;
@@ -221,7 +219,6 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     const std::string esquema = ruta;
     GuardadoConjunto guardado(carpeta);
-    gAvisoRiesgoDeCopia.clear();
     // The risk files the case named, which a simulation copy names after its own
     // scheme file, save a name other than the usual one when the copy stays in the
     // case folder (onto the case itself, or beside it): that name is the case's own
@@ -312,23 +309,11 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
         if (!fRiesgoSinLeer(true, riesgo, volIni)) return fFalloCaso(registro, gArchFisico);
     }
     ResultadoCaso r = fEscribirArchivos(separador, true);
-    if (!r) {
-        if (!guardado.fUnido()) pAvisoRiesgoDeCopia(false);
-        return r;
-    }
+    if (!r) return r;
     registro.ultimo.clear();
-    const bool puesto = fConfirmarGuardado(guardado);
-    // A copy that stands alone is in place now; a joined one, when its save decides.
-    if (!guardado.fUnido()) pAvisoRiesgoDeCopia(puesto);
-    if (!puesto) return fFalloCaso(registro, guardado.fallido());
+    if (!fConfirmarGuardado(guardado)) return fFalloCaso(registro, guardado.fallido());
     if (!guardado.fUnido()) gModificado = 0;
     return r;
-}
-
-void pAvisoRiesgoDeCopia(bool enSuLugar) {
-    const std::string texto = std::move(gAvisoRiesgoDeCopia);
-    gAvisoRiesgoDeCopia.clear();
-    if (enSuLugar && !texto.empty()) pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }
 
 }  // namespace velk

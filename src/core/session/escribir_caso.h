@@ -50,11 +50,6 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado);
 // and named in a message (named by the copy only when both are there). Every file
 // goes in at once, or none.
 ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::string& separador = std::string());
-// The notice of the risk files a simulation copy carried as they stand (which it
-// replaced, which is missing), kept until the copy's files are in place: shown when
-// `enSuLugar`, dropped otherwise. A copy that runs inside a save it joined leaves it
-// to that save (`fSecuenciaGuardar` calls it once its files are in place or not).
-void pAvisoRiesgoDeCopia(bool enSuLugar);
 
 // The risk names a copy of a simulation case into `carpeta` starts from, the case's
 // own folder still set: the usual names (empty, so that they follow the new scheme

@@ -409,8 +409,6 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
                                  carpeta, [&] { return escritor(std::string()); }, sv.fAntesDePoner, declinado);
                   });
     }
-    // What a copy did with the risk files it carried is told once they are in place.
-    pAvisoRiesgoDeCopia(escrito);
     if (!escrito) {
         const ResultadoGuardar r = fallar(declinado ? ResultadoGuardar::Cancelado : ResultadoGuardar::Fallido);
         informeSinGuardar();
