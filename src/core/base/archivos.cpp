@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/base/aviso_al_guardar.h"
 #include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
@@ -781,6 +782,11 @@ bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
     return true;
 }
 
+namespace {
+// The notices of the open save (`pAvisarAlGuardar`), shown when it stands.
+std::vector<std::string> gAvisosAlGuardar;
+}  // namespace
+
 GuardadoConjunto::GuardadoConjunto(const std::string& carpeta) {
     if (gGuardadoActivo) {
         unido_ = true;
@@ -795,6 +801,8 @@ GuardadoConjunto::GuardadoConjunto(const std::string& carpeta) {
 
 GuardadoConjunto::~GuardadoConjunto() {
     if (unido_) return;
+    // What a save that did not stand would have done is not told.
+    gAvisosAlGuardar.clear();
     if (!cerrado_) pDescartar();
     pSoltarCerrojos();
     gGuardadoActivo = nullptr;
@@ -900,6 +908,14 @@ bool fCrearCarpetas(const fs::path& carpeta) {
     return true;
 }
 
+void pAvisarAlGuardar(const std::string& texto) {
+    if (GuardadoConjunto::fActivo()) {
+        gAvisosAlGuardar.push_back(texto);
+        return;
+    }
+    pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+}
+
 bool GuardadoConjunto::fConfirmar() {
     if (unido_) return true;
     if (cerrado_) return fallido_.empty();
@@ -931,6 +947,9 @@ bool GuardadoConjunto::fConfirmar() {
     pendientes_.clear();
     orden_.clear();
     cerrado_ = true;
+    const std::vector<std::string> avisos = std::move(gAvisosAlGuardar);
+    gAvisosAlGuardar.clear();
+    for (const auto& a : avisos) pMensaje(a, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return true;
 }
 

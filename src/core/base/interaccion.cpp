@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "core/base/textos.h"
+
 namespace velk {
 namespace {
 InteraccionConsola gConsola;
@@ -28,9 +30,33 @@ Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const
     return fInteraccion().fMensaje(texto, botones, icono, titulo);
 }
 
+Respuesta fRespuestaSinCambios(Botones botones) {
+    switch (botones) {
+        case Botones::Aceptar: return Respuesta::Aceptar;
+        case Botones::AceptarCancelar:
+        case Botones::SiNoCancelar:
+        case Botones::ReintentarCancelar: return Respuesta::Cancelar;
+        case Botones::AbortarReintentarIgnorar: return Respuesta::Abortar;
+        case Botones::SiNo: return Respuesta::No;
+    }
+    return Respuesta::Cancelar;
+}
+
+namespace {
+int gPreguntasQueEscriben = 0;
+}  // namespace
+
+PreguntasQueEscriben::PreguntasQueEscriben() { ++gPreguntasQueEscriben; }
+PreguntasQueEscriben::~PreguntasQueEscriben() { --gPreguntasQueEscriben; }
+bool PreguntasQueEscriben::fAbiertas() { return gPreguntasQueEscriben > 0; }
+
 Respuesta InteraccionConsola::fMensaje(const std::string& texto, Botones botones, Icono, const std::string& titulo) {
     std::cerr << (titulo.empty() ? std::string() : titulo + ": ") << texto << '\n';
-    return fPrimerBoton(botones);
+    if (botones == Botones::Aceptar || !PreguntasQueEscriben::fAbiertas()) return fPrimerBoton(botones);
+    const Respuesta r = fRespuestaSinCambios(botones);
+    const int nombre = r == Respuesta::No ? 31 : r == Respuesta::Abortar ? 3654 : 3653;
+    std::cerr << fTextoCon(3652, {"\"" + fTexto(nombre) + "\""}) << '\n';
+    return r;
 }
 
 Respuesta InteraccionGuionada::fMensaje(const std::string& texto, Botones botones, Icono icono,

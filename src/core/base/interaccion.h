@@ -66,8 +66,32 @@ inline void pMensaje(const std::string& texto, Botones botones = Botones::Acepta
     fMensaje(texto, botones, icono, titulo);
 }
 
-// Without a window: messages go to standard error and every question takes its
-// first button; every chooser is cancelled. The command-line tools use it.
+// The answer to a question that changes nothing: "No", "Cancelar" or "Abortar" where
+// the set has one, "Aceptar" for a message with that button alone.
+Respuesta fRespuestaSinCambios(Botones botones);
+
+// A stretch of work whose questions decide what is written over or added to a
+// folder: the save sequence opens one for as long as it runs. While one stands,
+// nobody at a console can be asked (see `InteraccionConsola`). They nest.
+class PreguntasQueEscriben {
+public:
+    PreguntasQueEscriben();
+    ~PreguntasQueEscriben();
+    PreguntasQueEscriben(const PreguntasQueEscriben&) = delete;
+    PreguntasQueEscriben& operator=(const PreguntasQueEscriben&) = delete;
+    // Whether one stands.
+    static bool fAbiertas();
+};
+
+// Without a window: messages go to standard error and every chooser is cancelled.
+// The command-line tools use it. A question asked while `PreguntasQueEscriben`
+// stands (a save's writers': whether to write over or add the files another case of
+// the folder reads, whether to write over a file copied along) is never answered in
+// the planner's place: it is printed with a line that says so and takes the answer
+// that changes nothing (`fRespuestaSinCambios`), so the save writes nothing and the
+// tool fails. Any other question takes its first button (the tool's command line
+// names the case and the folder to write it in: the save of a case with design
+// findings goes on, its report beside it, as "Aceptar" in the window does).
 class InteraccionConsola : public Interaccion {
 public:
     Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/aviso_al_guardar.h"
 #include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/base/formato.h"
@@ -72,8 +73,8 @@ void pRiesgoDentroDeCaso() {
     // the risk data are written over it.
     auto corregir = [](std::string& ruta, const std::string& defecto) {
         if (fRutaDentroDeCaso(ruta)) return;
-        pMensaje(fTexto(1912) + fRutaPlegada(ruta) + fTexto(1914) + defecto + (fExisteArchivo(defecto) ? fTexto(2970) : std::string()),
-                 Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        pAvisarAlGuardar(fTexto(1912) + fRutaPlegada(ruta) + fTexto(1914) + defecto +
+                         (fExisteArchivo(defecto) ? fTexto(2970) : std::string()));
         ruta = defecto;
     };
     corregir(gArchRiesgo, fArchRiesgoDefecto());

@@ -313,11 +313,25 @@ bool pLeerArchEcuaPrecio(const std::string& ruta) {
 std::optional<FuncionesEcuaPrecio> fFuncionesDeEcuaPrecio(const std::string& bytes) {
     const auto registros = fRegistrosEcuaPrecio(bytes, [](std::size_t, const std::string&) {});
     if (!registros) return std::nullopt;
+    const auto meses = static_cast<std::size_t>(std::max<long>(gPeriodosAnio, 1));
     FuncionesEcuaPrecio funciones;
     for (const RegistroLeido& g : *registros) {
+        FuncionEcuaPrecio& f = funciones[{g.tipo, g.elem}];
+        f.meses.resize(meses);
         std::array<double, 7> coef{};
         for (std::size_t k = 0; k < 7; ++k) coef[k] = g.coef[k + 1];
-        funciones[{g.tipo, g.elem, g.mes}] = coef;
+        // As the load puts a record's coefficients.
+        if (g.mes == 0) {
+            for (auto& m : f.meses) m = coef;
+            f.modo = 0;
+        } else if (g.mes == -1) {
+            f.meses.front() = coef;
+            f.meses.back() = coef;
+            f.modo = -1;
+        } else {
+            f.meses[static_cast<std::size_t>(g.mes) - 1] = coef;
+            f.modo = 1;
+        }
     }
     return funciones;
 }

@@ -111,12 +111,19 @@ bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta);
 // missing file means no functions (true); a file that cannot be read or is damaged
 // answers false.
 bool pLeerArchEcuaPrecio(const std::string& ruta);
-// What the file's bytes give every case that reads them: the coefficients a..g of
-// each class code, element number and month code, a later record of the same ones
-// in place of an earlier one, as the reader loads them (the element names, whose
-// months follow the interface language, give nothing). Nothing when the reader
-// would refuse the file.
-using FuncionesEcuaPrecio = std::map<std::array<std::int16_t, 3>, std::array<double, 7>>;
+// What the file's bytes give every case that reads them, as the load gives it: for
+// each class code and element number, the coefficients a..g of every month of the
+// year (`gPeriodosAnio`) and the element's month mode, the records applied in their
+// order (a record of month 0 sets every month, one of month -1 the first and the
+// last, a later record over an earlier one), so that the same records in another
+// order may give other functions. The element names, whose months follow the
+// interface language, give nothing. Nothing when the reader would refuse the file.
+struct FuncionEcuaPrecio {
+    std::int16_t modo = 0;
+    std::vector<std::array<double, 7>> meses;
+    bool operator==(const FuncionEcuaPrecio&) const = default;
+};
+using FuncionesEcuaPrecio = std::map<std::array<std::int16_t, 2>, FuncionEcuaPrecio>;
 std::optional<FuncionesEcuaPrecio> fFuncionesDeEcuaPrecio(const std::string& bytes);
 // Writes the saved functions (not the ones being edited) to `ruta`, through the
 // file layer only: the case save uses it after elements changed numbers.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/base/archivos.h"
+#include "core/base/aviso_al_guardar.h"
 #include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
@@ -82,7 +83,9 @@ void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
 // `gArchRiesgo`, `gArchVolIniEmb` the names it keeps, empty for the new case's
 // usual names) carries each that is there, as it stands, under those names, and
 // names them only when it has both; otherwise it names no risk files (text 2731, and
-// 2732 for the one missing). A file the copy replaces is said to be replaced.
+// 2732 for the one missing). A file the copy replaces is said to be replaced. The
+// copy's notice waits until its files are in place (`pAvisarAlGuardar`), after the
+// question that may keep the file it would replace.
 // Answers false when a file could not be carried (shown).
 bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& volIni) {
     if (!fHayRiesgoSinLeer()) return true;
@@ -133,7 +136,10 @@ bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& vo
         gHayRiesgo = "NO";
         texto += "\n" + fTextoCon(2732, {fRutaPlegada(falta)});
     }
-    pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    if (copia)
+        pAvisarAlGuardar(texto);
+    else
+        pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return true;
 }
 

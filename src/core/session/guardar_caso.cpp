@@ -385,6 +385,10 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     gExito = 0;
     bool escrito = false;
     bool declinado = false;
+    // The questions of the writers decide whether a file there is written over or
+    // added (another case's, a series copied along): a tool never answers them in the
+    // planner's place (core/base/interaccion.h).
+    const PreguntasQueEscriben preguntas;
     if (como) {
         // A file another case of the folder reads is replaced only when the planner
         // says so, asked once every file is written (core/session/otros_casos.h).

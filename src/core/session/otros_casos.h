@@ -15,13 +15,26 @@
 //   folder holds in another letter case is the file that reader takes. The writers
 //   write such a file under the name the folder holds (`fRutaEnCarpeta`), never a
 //   second one beside it.
+// - What they read: a case of each kind looks in its folder for files of fixed name
+//   (a simulation case: "Datos.dat", "ArchOpVelk.txt", "Costos.dat", "DatGraf.txt",
+//   "derivu.avz", "VolIniEmb.rsk", "EcuaPrecio.txt"; an optimisation case:
+//   "ArchOpVelk.txt", "DatAdi.txt", "EcuaPrecio.txt"; an outside scheme, what its
+//   import reads: "Datos.dat", "Costos.dat", "derivu.avz" for a "*.re2", "Datgen.opt",
+//   "DatAdi.txt" for a "*.red", and the functions both carry along), and for the
+//   files the folder's control file names (physical data, series, risk files), which a
+//   simulation case reads. A file of fixed name no case of the folder looks for is
+//   nobody's: the save writes it without asking.
 // - The question: while another case is there, a file of the folder the save would
 //   replace, or hide from its reader under another letter case, with a content that
-//   gives its reader something else, is named in text 3570 with 3571; "No" keeps
-//   every old file and the save writes nothing (cancelled). The price-equation file
-//   gives the same functions when its records hold the same elements, months and
-//   coefficients, whatever their element names say (a month's name follows the
-//   interface language). A file copied into a subfolder asks for itself (1612).
+//   gives its reader something else, is named in text 3570; a file a reader of
+//   another case looks for and does not find today, which the save would add, is
+//   named apart in text 3650 (a file added is a change); then 3571 (only replaced
+//   files) or 3651. "No" keeps every old file and the save writes nothing
+//   (cancelled). A tool asks nobody: it answers "No" (core/base/interaccion.h). The
+//   price-equation file gives the same functions when the load gives the same
+//   coefficients and month modes to the same elements, its records applied in their
+//   order, whatever their element names say (a month's name follows the interface
+//   language). A file copied into a subfolder asks for itself (1612).
 
 #include <filesystem>
 #include <string>

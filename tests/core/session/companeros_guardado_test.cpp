@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
@@ -14,6 +16,7 @@
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/guardar_caso.h"
+#include "support/caso_demostracion.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -189,6 +192,61 @@ TEST_F(CompanerosGuardados, UnArchivoDeRiesgoRechazadoSeConservaOSeLleva) {
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << mostrados();
         EXPECT_EQ(interaccion.mostrados[0].texto.find(fTexto(1557)), std::string::npos) << mostrados();
         EXPECT_NE(interaccion.mostrados[0].texto.find(d + "/Cuenca.rsk"), std::string::npos) << mostrados();
+        pReiniciarCaso();
+    }
+}
+
+
+// A copy that carries the risk files as they stand into a folder holding another case
+// whose "VolIniEmb.rsk" it would replace: the notice that says the file there is
+// replaced comes after the question that may keep it, and only when it is replaced.
+TEST_F(CompanerosGuardados, ElAvisoDelArchivoReemplazadoVieneTrasLaPregunta) {
+    pCasoConRiesgo("base");
+    escribir("base/Cuenca.rsk", "'dañado'\r\n");
+    struct Respuestas : InteraccionGuionada {
+        Respuesta alReemplazo = Respuesta::No;
+        Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
+            if (botones != Botones::SiNo || texto.rfind(fTexto(3570), 0) != 0)
+                return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
+            mostrados.push_back({texto, botones, icono, titulo, alReemplazo});
+            return alReemplazo;
+        }
+    };
+    for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+        SCOPED_TRACE(respuesta == Respuesta::Si ? "si" : "no");
+        fs::remove_all(carpeta / "otro");
+        fs::copy(carpeta / "base", carpeta / "otro");
+        escribir("otro/VolIniEmb.rsk", "otros volúmenes\r\n");
+        const auto antes = prueba::fArchivosDeCarpeta(carpeta / "otro");
+        ASSERT_TRUE(fLeerCasoDeRuta(en("base/Cuenca.rhs"), false)) << mostrados();
+        pSetearNombresArch();
+        Respuestas r;
+        r.alReemplazo = respuesta;
+        r.archivos.push_back(en("otro/Copia.rhs"));
+        pUsarInteraccion(&r);
+        ServiciosGuardar sv = fServiciosGuardar();
+        const ResultadoGuardar res = fGuardarComo(sv);
+        pUsarInteraccion(&interaccion);
+        std::size_t pregunta = r.mostrados.size(), aviso = r.mostrados.size();
+        for (std::size_t i = 0; i < r.mostrados.size(); ++i) {
+            const std::string& t = r.mostrados[i].texto;
+            if (r.mostrados[i].botones == Botones::SiNo && t.find("\n" + en("otro/VolIniEmb.rsk") + "\n") != std::string::npos)
+                pregunta = i;
+            if (t.find(en("otro/VolIniEmb.rsk") + fTexto(2970)) != std::string::npos) aviso = i;
+        }
+        std::string textos;
+        for (const auto& m : r.mostrados) textos += "[" + m.texto + "]\n";
+        ASSERT_LT(pregunta, r.mostrados.size()) << textos;
+        if (respuesta == Respuesta::No) {
+            EXPECT_EQ(res, ResultadoGuardar::Cancelado);
+            EXPECT_EQ(aviso, r.mostrados.size());
+            EXPECT_EQ(prueba::fArchivosDeCarpeta(carpeta / "otro"), antes);
+        } else {
+            EXPECT_EQ(res, ResultadoGuardar::Guardado);
+            EXPECT_LT(aviso, r.mostrados.size());
+            EXPECT_GT(aviso, pregunta);
+            EXPECT_EQ(leer("otro/VolIniEmb.rsk"), leer("base/VolIniEmb.rsk"));
+        }
         pReiniciarCaso();
     }
 }

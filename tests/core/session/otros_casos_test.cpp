@@ -26,6 +26,8 @@
 #include "core/session/escribir_caso.h"
 #include "core/session/estado_caso.h"
 #include "core/session/guardar_caso.h"
+#include "core/session/importar_caso.h"
+#include "core/session/otros_casos.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/caso_demostracion.h"
 #include "support/esquema_externo_prueba.h"
@@ -46,7 +48,8 @@ struct Respuestas : InteraccionGuionada {
     Respuesta alReemplazo = Respuesta::No;
     std::vector<std::string> preguntas;
     Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
-        if (texto.rfind(fTexto(3570), 0) != 0) return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
+        if (texto.rfind(fTexto(3570), 0) != 0 && texto.rfind(fTexto(3650), 0) != 0)
+            return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
         preguntas.push_back(texto);
         return alReemplazo;
     }
@@ -382,6 +385,162 @@ TEST_F(OtrosCasos, ElArchivoDeEcuacionesQueNoSeEscribeSeNombra) {
             nombrado = nombrado || (m.texto.rfind(fTexto(1637) + "\n" + falla, 0) == 0 && m.texto.size() > falla.size() + fTexto(1637).size() + 1);
         EXPECT_TRUE(nombrado) << (r.mostrados.empty() ? std::string() : r.mostrados.front().texto);
         EXPECT_EQ(prueba::fArchivosDeCarpeta(carpeta / "a"), archivos);
+    }
+}
+
+// How a case comes into the folder of another case.
+enum class Orden { GuardarComo, Conversion, Importar };
+
+struct FilaAgregado {
+    const char* otro;   // the other case: the demonstration case ("Cuenca.rhs") or the optimisation sample ("Cuenca.rho")
+    const char* falta;  // the file of fixed name it lacks; with "+", one it holds (the demonstration case's)
+    const char* caso;   // the case saved: "demostracion", "optimizacion" (five aquifers), "re2" (the import of an outside scheme)
+    Orden orden;
+    bool nombrado;      // whether the question names the file as added
+};
+
+// A folder holding another case that lacks a file of fixed name: a save that writes
+// that file asks before it is added when the other case's reader looks for it, and
+// names it apart from the files it would replace; "No" writes nothing. An
+// optimisation case reads no control file, cost file or chart data, a simulation case
+// no additional data file: their absence asks nothing.
+TEST_F(OtrosCasos, UnArchivoQueSeAgregaEsUnCambio) {
+    const FilaAgregado filas[] = {
+        {"Cuenca.rho", "DatAdi.txt", "optimizacion", Orden::GuardarComo, true},
+        {"Cuenca.rho", "ArchOpVelk.txt", "demostracion", Orden::Conversion, true},
+        {"Cuenca.rho", "ArchOpVelk.txt", "optimizacion", Orden::GuardarComo, true},
+        {"Cuenca.rho", "EcuaPrecio.txt", "demostracion", Orden::Conversion, true},
+        {"Cuenca.rho", "EcuaPrecio.txt", "demostracion", Orden::GuardarComo, true},
+        {"Cuenca.rho", "Datos.dat", "demostracion", Orden::GuardarComo, false},
+        {"Cuenca.rho", "Costos.dat", "demostracion", Orden::GuardarComo, false},
+        {"Cuenca.rho", "DatGraf.txt", "demostracion", Orden::GuardarComo, false},
+        {"Cuenca.rho", "Datos.dat", "re2", Orden::Importar, false},
+        {"Cuenca.rhs", "Datos.dat", "demostracion", Orden::GuardarComo, true},
+        {"Cuenca.rhs", "Datos.dat", "re2", Orden::Importar, true},
+        {"Cuenca.rhs", "ArchOpVelk.txt", "demostracion", Orden::Conversion, true},
+        {"Cuenca.rhs", "ArchOpVelk.txt", "re2", Orden::Importar, true},
+        {"Cuenca.rhs", "EcuaPrecio.txt", "demostracion", Orden::GuardarComo, true},
+        {"Cuenca.rhs", "EcuaPrecio.txt", "demostracion", Orden::Conversion, true},
+        {"Cuenca.rhs", "Costos.dat", "demostracion", Orden::GuardarComo, true},
+        {"Cuenca.rhs", "Costos.dat", "re2", Orden::Importar, true},
+        {"Cuenca.rhs", "DatGraf.txt", "demostracion", Orden::GuardarComo, true},
+        {"Cuenca.rhs", "DatAdi.txt", "demostracion", Orden::Conversion, false},
+        {"Cuenca.rhs", "DatAdi.txt", "optimizacion", Orden::Conversion, false},
+        // Held, and replaced: named only when the other case reads it.
+        {"Cuenca.rho", "+Datos.dat", "demostracion", Orden::GuardarComo, false},
+        {"Cuenca.rho", "+Datos.dat", "re2", Orden::Importar, false},
+        {"Cuenca.rho", "+Costos.dat", "demostracion", Orden::GuardarComo, false},
+        {"Cuenca.rhs", "+Datos.dat", "demostracion", Orden::GuardarComo, true},
+    };
+    const char* ordenes[] = {"guardar como", "conversion", "importar"};
+    for (const FilaAgregado& f : filas) {
+        for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+            SCOPED_TRACE(std::string(f.otro) + " " + f.falta + ", " + f.caso + ", " +
+                         ordenes[static_cast<int>(f.orden)] + (respuesta == Respuesta::Si ? ", si" : ", no"));
+            for (const char* d : {"a", "b"}) fs::remove_all(carpeta / d);
+            // The other case.
+            const bool otroSim = std::string(f.otro).ends_with(".rhs");
+            fs::copy(prueba::fRutaFuente(otroSim ? "samples/cuenca-demostracion" : "samples/cuenca-optimizacion"),
+                     carpeta / "b");
+            const bool tiene = f.falta[0] == '+';
+            const std::string archivo = f.falta + (tiene ? 1 : 0);
+            fs::remove(carpeta / "b" / archivo);
+            if (tiene)
+                fs::copy_file(prueba::fRutaFuente("samples/cuenca-demostracion/" + archivo), carpeta / "b" / archivo);
+            const auto archivosB = prueba::fArchivosDeCarpeta(carpeta / "b");
+
+            // The case saved, opened or imported from its own folder.
+            const std::string caso = f.caso;
+            std::string propio;
+            if (caso == "optimizacion") {
+                fs::copy(prueba::fRutaFuente("tests/tools/casecopy/caso-optimizacion"), carpeta / "a");
+                ASSERT_NO_FATAL_FAILURE(pAbrir(en("a/Opti.rho")));
+            } else {
+                fs::copy(prueba::fRutaFuente("samples/cuenca-demostracion"), carpeta / "a");
+                ASSERT_NO_FATAL_FAILURE(pAbrir(en("a/Cuenca.rhs")));
+            }
+            if (caso == "re2") {
+                ASSERT_TRUE(fEscribirBytes(en("a/Externo.re2"), prueba::fBytesZeZ(FormatoZeZ::RE2,
+                                                                                 prueba::fRegistrosDelDibujo(FormatoZeZ::RE2))));
+                pReiniciarCaso();
+                ASSERT_TRUE(fImportarEsquemaExterno(en("a/Externo.re2")));
+                interaccion.pLimpiar();
+            }
+            const bool opti = gModo == "Opti";
+            const bool aOpti = f.orden == Orden::Conversion ? !opti : opti;
+            const std::string destino = en(std::string("b/Nuevo.") + (aOpti ? "rho" : "rhs"));
+            Respuestas r;
+            r.alReemplazo = respuesta;
+            r.archivos.push_back(destino);
+            pUsarInteraccion(&r);
+            ServiciosGuardar sv = fServiciosGuardar();
+            ServiciosConvertir sc;
+            const ResultadoGuardar res = f.orden == Orden::Conversion ? fConvertirCaso(sv, sc)
+                                         : f.orden == Orden::Importar  ? fGuardar(sv)
+                                                                       : fGuardarComo(sv);
+            pUsarInteraccion(&interaccion);
+
+            ASSERT_LE(r.preguntas.size(), 1u);
+            const std::string pregunta = r.preguntas.empty() ? std::string() : r.preguntas[0];
+            const std::string nombre = "\n" + en("b/") + archivo + "\n";
+            const auto agregados = pregunta.find(fTexto(3650));
+            if (tiene) {
+                EXPECT_EQ(pregunta.find(nombre) < agregados, f.nombrado) << pregunta;
+            } else if (f.nombrado) {
+                EXPECT_NE(agregados, std::string::npos) << pregunta;
+                EXPECT_NE(pregunta.find(nombre, agregados), std::string::npos) << pregunta;
+                EXPECT_EQ(pregunta.find(nombre), pregunta.find(nombre, agregados)) << pregunta;
+                EXPECT_TRUE(pregunta.ends_with("\n" + fTexto(3651))) << pregunta;
+            } else {
+                EXPECT_EQ(pregunta.find(nombre), std::string::npos) << pregunta;
+            }
+            if (!pregunta.empty() && respuesta == Respuesta::No) {
+                EXPECT_EQ(res, ResultadoGuardar::Cancelado);
+                EXPECT_EQ(prueba::fArchivosDeCarpeta(carpeta / "b"), archivosB);
+                continue;
+            }
+            ASSERT_EQ(res, ResultadoGuardar::Guardado);
+            if (f.nombrado) {
+                EXPECT_TRUE(fs::exists(carpeta / "b" / archivo));
+            }
+        }
+    }
+}
+
+// The price-equation file gives the functions the load gives, its records applied in
+// their order: the same records in another order are other functions when a record
+// of every month and one of a single month change places, and the same ones when the
+// records name other elements or the same month twice with the same coefficients.
+TEST_F(OtrosCasos, LasFuncionesSonLasQueDaLaCarga) {
+    auto archivo = [](const std::vector<std::string>& registros) {
+        std::string b = "EcuaPrecio\r\n\r\n\r\n\r\n\r\n\r\n " + std::to_string(registros.size()) + "\r\n\r\n\r\n";
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            b += " " + std::to_string(i + 1) + "\t" + registros[i] + "\r\n";
+        return b;
+    };
+    const std::string todos = "5\t1\t0\t0\t10\t0.15\t0\t0\t0\t0\t0";
+    const std::string abril = "5\t1\t4\t0\t10\t0.20\t0\t0\t0\t0\t0";
+    const std::string mayo = "5\t1\t5\t0\t10\t0.25\t0\t0\t0\t0\t0";
+    const std::string otro = "5\t2\t0\t0\t3\t0.5\t0\t0\t0\t0\t0";
+    const std::string extremos = "5\t1\t-1\t0\t7\t0.3\t0\t0\t0\t0\t0";
+    struct Fila {
+        std::vector<std::string> antes, despues;
+        bool mismas;
+    };
+    const Fila filas[] = {
+        {{todos, abril, mayo}, {abril, mayo, todos}, false},
+        {{abril, todos}, {todos, abril}, false},
+        {{extremos, todos}, {todos, extremos}, false},
+        {{todos, otro}, {otro, todos}, true},
+        {{abril, mayo}, {mayo, abril}, true},
+        {{abril, abril, mayo}, {abril, mayo, abril}, true},
+        {{todos, abril, mayo}, {todos, abril, mayo}, true},
+    };
+    for (const Fila& f : filas) {
+        const std::string a = archivo(f.antes), b = archivo(f.despues);
+        ASSERT_TRUE(fFuncionesDeEcuaPrecio(a)) << a;
+        ASSERT_TRUE(fFuncionesDeEcuaPrecio(b)) << b;
+        EXPECT_EQ(fMismoParaSuLector(carpeta / "EcuaPrecio.txt", a, b), f.mismas) << a << "\n" << b;
     }
 }
 
