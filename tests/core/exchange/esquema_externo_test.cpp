@@ -1317,28 +1317,37 @@ TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
 
     // A temporary folder where the trial save cannot write its files (a full disk):
     // the case would go unchecked, so the import is refused naming the folder, the
-    // file and the system's reason; nothing is left behind.
-    tmpdir.emplace(temporal);
-    pUsarFallaEscritura([&](const std::filesystem::path& p) { return p.generic_string().rfind(temporal, 0) != 0; });
-    const auto antes = fContenido(carpetaTexto());
-    pReiniciarCaso();
-    interaccion.mostrados.clear();
-    const bool lleno = fImportarEsquemaExterno(esquema);
-    pUsarFallaEscritura(nullptr);
-    EXPECT_FALSE(lleno);
-    // After the import's own question, one message: the trial's are not shown.
-    ASSERT_EQ(interaccion.mostrados.size(), 2u) << fUltimo();
-    EXPECT_EQ(fUltimo().rfind("No se puede releer el caso importado: no se pudo escribir en la carpeta temporal " +
-                                  temporal + " (la que nombra la variable TMPDIR):\n",
-                              0),
-              0u)
-        << fUltimo();
-    EXPECT_NE(fUltimo().find(temporal + "velk-lectura-"), std::string::npos) << fUltimo();
-    EXPECT_NE(fUltimo().find(": " + fTextoErrorSistema(ENOSPC) + "."), std::string::npos) << fUltimo();
-    EXPECT_NE(fUltimo().find("No se importó nada."), std::string::npos) << fUltimo();
-    EXPECT_EQ(gNumNudosDibujo, 0);
-    EXPECT_EQ(fContenido(carpetaTexto()), antes);
-    EXPECT_TRUE(std::filesystem::is_empty(temporal));
+    // file and the system's reason; nothing is left behind. The same with the folder
+    // named through "/./", "dir/../", "//" or relative to the working folder.
+    const std::string canonica = std::filesystem::canonical(temporal).generic_string() + "/";
+    for (const std::string& nombrada :
+         {temporal, carpetaTexto() + "./temporal/", c + "../temporal/", carpetaTexto() + "/temporal/",
+          std::filesystem::relative(temporal, std::filesystem::current_path()).generic_string() + "/"}) {
+        SCOPED_TRACE(nombrada);
+        tmpdir.emplace(nombrada);
+        pUsarFallaEscritura(
+            [&](const std::filesystem::path& p) { return p.generic_string().find("/velk-lectura-") == std::string::npos; });
+        const auto antes = fContenido(carpetaTexto());
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        const bool lleno = fImportarEsquemaExterno(esquema);
+        pUsarFallaEscritura(nullptr);
+        EXPECT_FALSE(lleno);
+        // After the import's own question, one message: the trial's are not shown.
+        ASSERT_EQ(interaccion.mostrados.size(), 2u) << fUltimo();
+        EXPECT_EQ(fUltimo().rfind("No se puede releer el caso importado: no se pudo escribir en la carpeta temporal " +
+                                      nombrada + " (la que nombra la variable TMPDIR):\n",
+                                  0),
+                  0u)
+            << fUltimo();
+        EXPECT_NE(fUltimo().find(canonica + "velk-lectura-"), std::string::npos) << fUltimo();
+        EXPECT_NE(fUltimo().find(": " + fTextoErrorSistema(ENOSPC) + "."), std::string::npos) << fUltimo();
+        EXPECT_NE(fUltimo().find("No se importó nada."), std::string::npos) << fUltimo();
+        EXPECT_EQ(gNumNudosDibujo, 0);
+        EXPECT_EQ(fContenido(carpetaTexto()), antes);
+        EXPECT_TRUE(std::filesystem::is_empty(temporal));
+        tmpdir.reset();
+    }
 }
 
 }  // namespace
