@@ -586,6 +586,10 @@ TEST_F(EsquemaExterno, LasNegativasDeLaConversionEnElIdiomaDelPlanificador) {
             }
             EXPECT_EQ(m.icono, Icono::Exclamacion);
             EXPECT_EQ(m.titulo, titulo);
+            // The order is the figure 0, not the letter.
+            if (c.texto == 3531 && idioma == 1) {
+                EXPECT_NE(m.texto.find("Línea de orden 0 ("), std::string::npos) << m.texto;
+            }
         }
 }
 
