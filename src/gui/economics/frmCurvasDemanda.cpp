@@ -383,6 +383,7 @@ void frmCurvasDemanda::pNombresIdioma() {
     // annual one.
     if (anchoDisposicion_ == 6900)
         MSFlexGrid1->pFijarTextMatrix(0, 1, chbValAnuales->isChecked() ? QString() : fTextoQt(39));
+    lmes->setText(fRotuloMes());
     pAnotarRotulada(this);
 }
 

@@ -355,6 +355,8 @@ TEST_F(EditorEconomico, ValoresAnualesDesdeLaVistaPorMes) {
         EXPECT_EQ(interaccion.mostrados.size(), 1u);
         EXPECT_EQ(gCoefEco(uso, 1, 1), antes);
         EXPECT_EQ(f->lmes->text().toStdString(), fTexto(58));
+        f->MSFlexGrid1->setCurrentCell(2, 1);
+        EXPECT_EQ(f->lmes->text().toStdString(), fTexto(58));
     }
     gIdioma = 1;
 
