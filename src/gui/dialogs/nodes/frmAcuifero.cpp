@@ -31,6 +31,7 @@ QString fQ(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero") {
+    pFormCopiable(form);
     pCentrarEnPantalla();
     frTipoAcu = fMarcoNombrado(this, "frTipoAcu");
     CBtipoAcuifero = new QComboBox(frTipoAcu);
