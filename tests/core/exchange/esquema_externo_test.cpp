@@ -498,7 +498,7 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         // A plant numbered 0 takes its class's next number; the connection to it
         // takes the record's 0.
         {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
-         "Línea de orden o (registro 3 del esquema: la conexión toma el número de su línea del registro 2, la "
+         "Línea de orden 0 (registro 3 del esquema: la conexión toma el número de su línea del registro 2, la "
          "central \"P\", y ese número es 0). No se importó nada."},
         {"a line numbered 0 from a reservoir",
          {fNudoZeZ(2, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},

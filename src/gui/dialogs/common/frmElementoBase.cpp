@@ -397,10 +397,19 @@ void frmElementoBase::reject() {
     // control shows the form as the showing's loading left it (a new element's dialog
     // starts from the controls as they stand). Then a box bound to no form member
     // keeps nothing its checks refuse.
-    for (CajaNumero* c : cajas_) c->pPendiente(false);
-    if (pDevolverForm_) pDevolverForm_();
-    pAplicarForm();
-    fDescartarRechazadas(this);
+    // A dialog whose form is not copied (the indicator editor, which gives its own
+    // back) keeps only what its boxes' checks let stand.
+    if (!pDevolverForm_) {
+        for (QLineEdit* caja : fDescartarRechazadas(this))
+            for (auto& e : enlaces_)
+                if (e.control == caja && e.leer) e.leer();
+        for (CajaNumero* c : cajas_) c->pPendiente(false);
+    } else {
+        for (CajaNumero* c : cajas_) c->pPendiente(false);
+        pDevolverForm_();
+        pAplicarForm();
+        fDescartarRechazadas(this);
+    }
     QDialog::reject();
     pAlCancelar();
     pAlOcultar();

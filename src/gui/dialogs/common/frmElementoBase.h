@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/dialogs/common/editor_celdas.h"
@@ -173,12 +174,17 @@ protected:
     // Makes the dialog's form `form` the one "Cancelar" (Esc, the close box) gives
     // back: as the element's loading left it at the showing (or at the choice of
     // another element in the name list), whatever the checks and choices read into
-    // it since. Called once by the dialog's constructor.
+    // it since; `conservar` takes from the form left what only shows the dialog (a
+    // part unfolded), which stays. Called once by the dialog's constructor.
     template <class F>
-    void pFormCopiable(F& form) {
+    void pFormCopiable(F& form, std::type_identity_t<std::function<void(F&, const F&)>> conservar = {}) {
         auto copia = std::make_shared<F>(form);
         pGuardarForm_ = [&form, copia] { *copia = form; };
-        pDevolverForm_ = [&form, copia] { form = *copia; };
+        pDevolverForm_ = [&form, copia, conservar] {
+            const F dejado = form;
+            form = *copia;
+            if (conservar) conservar(form, dejado);
+        };
     }
     void pRotularMarco();
     // The window caption: two blanks and text n.
