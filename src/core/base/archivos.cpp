@@ -29,12 +29,19 @@ namespace fs = std::filesystem;
 
 namespace velk {
 
+namespace {
+// The reason of a target that is no ordinary file (a named pipe, a socket, a
+// device): no system call says it, so it takes a number no error has.
+constexpr int kNoEsArchivoComun = -1;
+}  // namespace
+
 std::string fTextoErrorSistema(int numero) {
     // The errors a planner meets with files; ENOSPC and EDQUOT both leave no room.
     static constexpr struct {
         int numero;
         int texto;
-    } kTextos[] = {{ENOENT, 3010}, {EACCES, 3011},  {EPERM, 3012},   {EROFS, 3013},   {ENOSPC, 3014},
+    } kTextos[] = {{kNoEsArchivoComun, 3690},
+                   {ENOENT, 3010}, {EACCES, 3011},  {EPERM, 3012},   {EROFS, 3013},   {ENOSPC, 3014},
                    {EDQUOT, 3014}, {EIO, 3015},     {ENOTDIR, 3016}, {EISDIR, 3017},  {ENAMETOOLONG, 3018},
                    // And those of a program that cannot be started.
                    {ENOEXEC, 3165}, {ETXTBSY, 3166}, {ENOMEM, 3167}};
@@ -299,7 +306,11 @@ public:
     explicit Cerrojo(int fd) : fd_(fd) {
         if (fd_ >= 0) ::flock(fd_, LOCK_SH);
     }
-    static Cerrojo fDe(const fs::path& ruta) { return Cerrojo(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)); }
+    // Never waits: a name that is no ordinary file (a pipe) is refused before, and
+    // one put there since makes no open wait for a writer.
+    static Cerrojo fDe(const fs::path& ruta) {
+        return Cerrojo(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    }
     Cerrojo(Cerrojo&& otro) noexcept : fd_(std::exchange(otro.fd_, -1)) {}
     Cerrojo& operator=(Cerrojo&& otro) noexcept {
         if (this != &otro) {
@@ -319,6 +330,16 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Whether something stands at `ruta` that a write cannot replace by its own file
+// without losing what it is: no ordinary file, folder or link (a named pipe, whose
+// opening would wait for a writer for good; a socket; a device).
+bool fNoEsArchivoComun(const fs::path& ruta) {
+    std::error_code ec;
+    const fs::file_type tipo = fs::symlink_status(ruta, ec).type();
+    return !ec && tipo != fs::file_type::not_found && tipo != fs::file_type::regular &&
+           tipo != fs::file_type::directory && tipo != fs::file_type::symlink;
+}
 
 // The key of a target: its absolute, normalised path.
 fs::path fClave(const fs::path& ruta) {
@@ -423,8 +444,10 @@ std::optional<FalloColocacion> fColocar(const std::vector<std::pair<fs::path, fs
                                         std::set<fs::path> carpetas, std::vector<fs::path>& sobrantes) {
     std::error_code ec;
     // A target that cannot take a file refuses the whole set before anything moves.
-    for (const auto& [temporal, destino] : archivos)
+    for (const auto& [temporal, destino] : archivos) {
         if (fs::is_directory(destino, ec)) return FalloColocacion{destino, EISDIR, {}};
+        if (fNoEsArchivoComun(destino)) return FalloColocacion{destino, kNoEsArchivoComun, {}};
+    }
     struct Hecho {
         fs::path destino, apartado;
         Cerrojo cerrojo;
@@ -638,6 +661,8 @@ EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
         razon = fs::exists(carpeta, ec) ? ENOTDIR : ENOENT;
     else if (fs::exists(ruta_, ec) && fs::is_directory(ruta_, ec))
         razon = EISDIR;
+    else if (fNoEsArchivoComun(ruta_))
+        razon = kNoEsArchivoComun;
     else if (fs::exists(ruta_, ec) && fSoloLectura(ruta_))
         razon = ::access(ruta_.c_str(), W_OK) != 0 && errno != 0 ? errno : EACCES;
     else if (gFallaEscritura && !gFallaEscritura(ruta_))

@@ -54,11 +54,12 @@ std::string fMensajeTemporal(const std::optional<std::string>& detalle = std::nu
 }
 
 // A new, empty folder under the system's temporary folder, ending in "/"; empty when
-// none can be made.
+// none can be made. Named as the file layer names its files ("/./", "dir/../" and a
+// relative name resolved), so that a message of the trial save is found to name it.
 std::string fCarpetaNueva() {
     std::error_code ec;
-    const fs::path base = fCarpetaTemporal().carpeta;
-    if (!fs::is_directory(base, ec)) return std::string();
+    const fs::path base = fs::canonical(fCarpetaTemporal().carpeta, ec);
+    if (ec || !fs::is_directory(base, ec)) return std::string();
     std::random_device azar;
     for (int intento = 0; intento < 64; ++intento) {
         const fs::path carpeta = base / ("velk-lectura-" + std::to_string(azar()));

@@ -383,6 +383,7 @@ void frmCurvasDemanda::pNombresIdioma() {
     // annual one.
     if (anchoDisposicion_ == 6900)
         MSFlexGrid1->pFijarTextMatrix(0, 1, chbValAnuales->isChecked() ? QString() : fTextoQt(39));
+    lmes->setText(fRotuloMes());
     pAnotarRotulada(this);
 }
 
@@ -750,7 +751,6 @@ void frmCurvasDemanda::pDisposicion(int modo) {
             const QSignalBlocker b(obMes[mes_]);
             obMes[mes_]->setChecked(true);
         }
-        lmes->setText(fTextoQt(59) + ": " + Q(fFormaConSigno(static_cast<std::int64_t>(mes_))));
     } else {
         pAjustarGrillaMeses(1);
         anchoDisposicion_ = 6900;
@@ -759,15 +759,21 @@ void frmCurvasDemanda::pDisposicion(int modo) {
         if (modo == -1) {
             MSFlexGrid1->pFijarTextMatrix(0, 0, fTextoQt(58));
             MSFlexGrid1->pFijarTextMatrix(0, 1, QString());
-            lmes->setText(fTextoQt(58));
         } else {
             MSFlexGrid1->pFijarTextMatrix(0, 0, fTextoQt(59));
-            lmes->setText(fTextoQt(59) + ": " + fTextoQt(39));
         }
     }
+    modoDisposicion_ = modo;
+    lmes->setText(fRotuloMes());
     lmes->show();
     setMinimumWidth(anchoDisposicion_ / 15);
     if (width() < anchoDisposicion_ / 15) resize(anchoDisposicion_ / 15, height());
+}
+
+QString frmCurvasDemanda::fRotuloMes() const {
+    if (modoDisposicion_ == -1) return fTextoQt(58);
+    if (modoDisposicion_ != 1) return fTextoQt(59) + ": " + fTextoQt(39);
+    return fTextoQt(59) + ": " + Q(fFormaConSigno(static_cast<std::int64_t>(mes_)));
 }
 
 void frmCurvasDemanda::pAjustarGrillaMeses(int n) {
@@ -915,7 +921,7 @@ void frmCurvasDemanda::obMes_Click(int i) {
     if (i < 1) return;
     mes_ = i;
     if (actual_ < 1) return;
-    lmes->setText(fTextoQt(59) + ": " + Q(fFormaConSigno(static_cast<std::int64_t>(i))));
+    lmes->setText(fRotuloMes());
     pActualizarValoresGrafico(0);
     pEvaluarFuncion();
 }
@@ -940,7 +946,7 @@ void frmCurvasDemanda::pEntrarCelda(int fila, int col) {
     if (anchoDisposicion_ == 6900 && mes > 1) return;
     mes_ = mes;
     if (mostrando_) return;
-    lmes->setText("mes: " + Q(fFormaConSigno(static_cast<std::int64_t>(mes))));
+    lmes->setText(fRotuloMes());
     if (anchoDisposicion_ == 10000 && mes <= 12) {
         if (obMes[mes]->isChecked()) obMes_Click(mes);
         else obMes[mes]->setChecked(true);

@@ -163,6 +163,9 @@ private:
     void pEvaluarFuncion();
     void pAjustarGrillaMeses(int n);
     void pDisposicion(int modo);
+    // The caption of the period the grid's cell stands for, by the layout: the month
+    // chosen, all months in one function, or the year.
+    QString fRotuloMes() const;
     void chbExpandir_Click();
     void chbValAnuales_Click();
     void cbMensualizar_Click();
@@ -197,6 +200,7 @@ private:
     int mes_ = 1;
     int filaCoef_ = 1;
     int anchoDisposicion_ = 6900;
+    int modoDisposicion_ = 0;  // the layout's mode (`pDisposicion`)
     bool valoresOcultos_ = false;
     bool mostrando_ = false;
     bool rotulando_ = false;

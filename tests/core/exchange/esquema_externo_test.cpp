@@ -498,7 +498,7 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         // A plant numbered 0 takes its class's next number; the connection to it
         // takes the record's 0.
         {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
-         "Línea de orden o (registro 3 del esquema: la conexión toma el número de su línea del registro 2, la "
+         "Línea de orden 0 (registro 3 del esquema: la conexión toma el número de su línea del registro 2, la "
          "central \"P\", y ese número es 0). No se importó nada."},
         {"a line numbered 0 from a reservoir",
          {fNudoZeZ(2, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
@@ -586,6 +586,10 @@ TEST_F(EsquemaExterno, LasNegativasDeLaConversionEnElIdiomaDelPlanificador) {
             }
             EXPECT_EQ(m.icono, Icono::Exclamacion);
             EXPECT_EQ(m.titulo, titulo);
+            // The order is the figure 0, not the letter.
+            if (c.texto == 3531 && idioma == 1) {
+                EXPECT_NE(m.texto.find("Línea de orden 0 ("), std::string::npos) << m.texto;
+            }
         }
 }
 
@@ -1317,28 +1321,37 @@ TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
 
     // A temporary folder where the trial save cannot write its files (a full disk):
     // the case would go unchecked, so the import is refused naming the folder, the
-    // file and the system's reason; nothing is left behind.
-    tmpdir.emplace(temporal);
-    pUsarFallaEscritura([&](const std::filesystem::path& p) { return p.generic_string().rfind(temporal, 0) != 0; });
-    const auto antes = fContenido(carpetaTexto());
-    pReiniciarCaso();
-    interaccion.mostrados.clear();
-    const bool lleno = fImportarEsquemaExterno(esquema);
-    pUsarFallaEscritura(nullptr);
-    EXPECT_FALSE(lleno);
-    // After the import's own question, one message: the trial's are not shown.
-    ASSERT_EQ(interaccion.mostrados.size(), 2u) << fUltimo();
-    EXPECT_EQ(fUltimo().rfind("No se puede releer el caso importado: no se pudo escribir en la carpeta temporal " +
-                                  temporal + " (la que nombra la variable TMPDIR):\n",
-                              0),
-              0u)
-        << fUltimo();
-    EXPECT_NE(fUltimo().find(temporal + "velk-lectura-"), std::string::npos) << fUltimo();
-    EXPECT_NE(fUltimo().find(": " + fTextoErrorSistema(ENOSPC) + "."), std::string::npos) << fUltimo();
-    EXPECT_NE(fUltimo().find("No se importó nada."), std::string::npos) << fUltimo();
-    EXPECT_EQ(gNumNudosDibujo, 0);
-    EXPECT_EQ(fContenido(carpetaTexto()), antes);
-    EXPECT_TRUE(std::filesystem::is_empty(temporal));
+    // file and the system's reason; nothing is left behind. The same with the folder
+    // named through "/./", "dir/../", "//" or relative to the working folder.
+    const std::string canonica = std::filesystem::canonical(temporal).generic_string() + "/";
+    for (const std::string& nombrada :
+         {temporal, carpetaTexto() + "./temporal/", c + "../temporal/", carpetaTexto() + "/temporal/",
+          std::filesystem::relative(temporal, std::filesystem::current_path()).generic_string() + "/"}) {
+        SCOPED_TRACE(nombrada);
+        tmpdir.emplace(nombrada);
+        pUsarFallaEscritura(
+            [&](const std::filesystem::path& p) { return p.generic_string().find("/velk-lectura-") == std::string::npos; });
+        const auto antes = fContenido(carpetaTexto());
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        const bool lleno = fImportarEsquemaExterno(esquema);
+        pUsarFallaEscritura(nullptr);
+        EXPECT_FALSE(lleno);
+        // After the import's own question, one message: the trial's are not shown.
+        ASSERT_EQ(interaccion.mostrados.size(), 2u) << fUltimo();
+        EXPECT_EQ(fUltimo().rfind("No se puede releer el caso importado: no se pudo escribir en la carpeta temporal " +
+                                      nombrada + " (la que nombra la variable TMPDIR):\n",
+                                  0),
+                  0u)
+            << fUltimo();
+        EXPECT_NE(fUltimo().find(canonica + "velk-lectura-"), std::string::npos) << fUltimo();
+        EXPECT_NE(fUltimo().find(": " + fTextoErrorSistema(ENOSPC) + "."), std::string::npos) << fUltimo();
+        EXPECT_NE(fUltimo().find("No se importó nada."), std::string::npos) << fUltimo();
+        EXPECT_EQ(gNumNudosDibujo, 0);
+        EXPECT_EQ(fContenido(carpetaTexto()), antes);
+        EXPECT_TRUE(std::filesystem::is_empty(temporal));
+        tmpdir.reset();
+    }
 }
 
 }  // namespace

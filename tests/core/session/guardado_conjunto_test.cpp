@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,6 +164,36 @@ TEST_F(GuardadoConjuntoCaso, UnaCarpetaEnLugarDeUnArchivo) {
         pGuardarSinCambios();
         fs::remove(origen / nombre);
         ASSERT_TRUE(fEscribirBytes(origen / nombre, guardado));
+    }
+}
+
+// A named pipe (or a socket, a device) under a name the save replaces is refused with
+// the file and the reason, and nothing waits on it. The test holds both ends of the
+// pipe open, so that no opening of it can wait: a save that opened it fails here
+// instead of hanging.
+TEST_F(GuardadoConjuntoCaso, UnaTuberiaEnLugarDeUnArchivo) {
+    pCasoConCompaneros();
+    for (const char* nombre : {"Datos.dat", "derivu.avz"}) {
+        SCOPED_TRACE(nombre);
+        const fs::path tuberia = origen / nombre;
+        std::string guardado;
+        ASSERT_TRUE(fLeerBytes(tuberia, guardado));
+        fs::remove(tuberia);
+        ASSERT_EQ(::mkfifo(tuberia.c_str(), 0666), 0);
+        const int extremos = ::open(tuberia.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(extremos, 0);
+        pGuardarSinCambios();
+        EXPECT_NE(interaccion.mostrados.back().texto.find(tuberia.generic_string() + ": " + fTexto(3690) + "."),
+                  std::string::npos)
+            << interaccion.mostrados.back().texto;
+        // A single write is refused the same way.
+        EXPECT_FALSE(fEscribirBytes(tuberia, "x"));
+        EXPECT_EQ(fArchivoNoEscrito(tuberia.generic_string()), tuberia.generic_string() + ": " + fTexto(3690) + ".");
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(tuberia)));
+        ::close(extremos);
+        fs::remove(tuberia);
+        ASSERT_TRUE(fEscribirBytes(tuberia, guardado));
+        pSinTemporales();
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -335,6 +336,28 @@ TEST_F(EditorEconomico, ValoresAnualesDesdeLaVistaPorMes) {
     f->pMostrarEn("");
     EXPECT_EQ(fCelda(0, 0), fTexto(58));
     EXPECT_EQ(fCelda(0, 1), "");
+    // The caption above the chart names the year too, after a number refused in the
+    // annual function's cell as before it, in every language.
+    for (const std::int16_t idioma : {1, 2, 3}) {
+        SCOPED_TRACE(idioma);
+        gIdioma = idioma;
+        f->pMostrarEn("");
+        EXPECT_EQ(f->lmes->text().toStdString(), fTexto(58));
+        const auto* rechazado = std::find_if(std::begin(prueba::kTextosTecleados), std::end(prueba::kTextosTecleados),
+                                             [&](const prueba::TextoTecleado& t) { return !prueba::fEsperado(t, idioma); });
+        ASSERT_NE(rechazado, std::end(prueba::kTextosTecleados));
+        const double antes = gCoefEco(uso, 1, 1);
+        interaccion.mostrados.clear();
+        f->MSFlexGrid1->setCurrentCell(1, 1);
+        f->MSFlexGrid1->pFijarRow(1);
+        f->MSFlexGrid1->pFijarCol(1);
+        pTeclas(QString::fromUtf8(rechazado->texto) + u'\r');
+        EXPECT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(gCoefEco(uso, 1, 1), antes);
+        EXPECT_EQ(f->lmes->text().toStdString(), fTexto(58));
+        f->MSFlexGrid1->setCurrentCell(2, 1);
+        EXPECT_EQ(f->lmes->text().toStdString(), fTexto(58));
+    }
     gIdioma = 1;
 
     interaccion.mostrados.clear();

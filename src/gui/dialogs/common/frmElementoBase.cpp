@@ -215,6 +215,7 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     gExito = 0;
     pReiniciarEditores();
     Form_Activate();
+    if (pGuardarForm_) pGuardarForm_();
     pFijarTamano();
     pColocar();
     exec();
@@ -236,6 +237,7 @@ bool frmElementoBase::fMostrarExistente(long indice, std::int16_t posicion) {
     gExito = 0;
     pReiniciarEditores();
     Form_Activate();
+    if (pGuardarForm_) pGuardarForm_();
     pFijarTamano();
     pColocar();
     exec();
@@ -344,6 +346,7 @@ void frmElementoBase::CBnombre_Click(int indice) {
     pLeerForm();
     pElegir(indice);
     pAplicarForm();
+    if (pGuardarForm_) pGuardarForm_();
 }
 
 void frmElementoBase::CBaceptar_Click() {
@@ -390,11 +393,23 @@ void frmElementoBase::reject() {
         CeldasQt celdas(*g->grilla);
         g->editor.pDescartar(celdas);
     }
-    // Nothing a refused box showed stays for the next showing, in the box or its form.
-    for (QLineEdit* caja : fDescartarRechazadas(this))
-        for (auto& e : enlaces_)
-            if (e.control == caja && e.leer) e.leer();
-    for (CajaNumero* c : cajas_) c->pPendiente(false);
+    // Nothing typed stays for the next showing, whichever control held it: every
+    // control shows the form as the showing's loading left it (a new element's dialog
+    // starts from the controls as they stand). Then a box bound to no form member
+    // keeps nothing its checks refuse.
+    // A dialog whose form is not copied (the indicator editor, which gives its own
+    // back) keeps only what its boxes' checks let stand.
+    if (!pDevolverForm_) {
+        for (QLineEdit* caja : fDescartarRechazadas(this))
+            for (auto& e : enlaces_)
+                if (e.control == caja && e.leer) e.leer();
+        for (CajaNumero* c : cajas_) c->pPendiente(false);
+    } else {
+        for (CajaNumero* c : cajas_) c->pPendiente(false);
+        pDevolverForm_();
+        pAplicarForm();
+        fDescartarRechazadas(this);
+    }
     QDialog::reject();
     pAlCancelar();
     pAlOcultar();

@@ -19,7 +19,10 @@
 // Nothing of the case changes before "Aceptar"; "Cancelar" hides the dialog and
 // writes nothing. A dialog is one instance per open case (its parent is the scheme
 // window, which destroys it when the case closes); between two showings its
-// controls keep what they showed last.
+// controls keep what they showed last: what "Aceptar" stored, or after "Cancelar"
+// (Esc, the close box) the form as the showing's loading left it (`pFormCopiable`),
+// so that nothing typed and not accepted reaches the next showing (a new element's
+// dialog starts from the controls as they stand).
 //
 // How a dialog is built on the frame:
 //   1. a form struct `Form<Class> : FormElemento` and the transfer procedures of the
@@ -40,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/dialogs/common/editor_celdas.h"
@@ -167,6 +171,21 @@ protected:
     virtual void pAlOcultar() {}
 
     // ---- Tools for the dialogs
+    // Makes the dialog's form `form` the one "Cancelar" (Esc, the close box) gives
+    // back: as the element's loading left it at the showing (or at the choice of
+    // another element in the name list), whatever the checks and choices read into
+    // it since; `conservar` takes from the form left what only shows the dialog (a
+    // part unfolded), which stays. Called once by the dialog's constructor.
+    template <class F>
+    void pFormCopiable(F& form, std::type_identity_t<std::function<void(F&, const F&)>> conservar = {}) {
+        auto copia = std::make_shared<F>(form);
+        pGuardarForm_ = [&form, copia] { *copia = form; };
+        pDevolverForm_ = [&form, copia, conservar] {
+            const F dejado = form;
+            form = *copia;
+            if (conservar) conservar(form, dejado);
+        };
+    }
     void pRotularMarco();
     // The window caption: two blanks and text n.
     void pFijarTitulo(int texto);
@@ -268,6 +287,8 @@ private:
     // when it was last hidden.
     void pColocar();
 
+    // The form's copy of `pFormCopiable`: taken, given back.
+    std::function<void()> pGuardarForm_, pDevolverForm_;
     const ClaseDialogo* clase_ = nullptr;
     std::int16_t numero_ = 0;
     // The position in the name list of the element shown.

@@ -21,6 +21,7 @@
 namespace velk {
 
 frmBombeo::frmBombeo(QWidget* padre) : frmElementoBase(padre, "frmBombeo") {
+    pFormCopiable(form);
     frOtros = fMarcoNombrado(this, "frOtros");
     Label1 = fEtiquetaNombrada(frOtros, "Label1");
     Lprioridad = fEtiquetaNombrada(frOtros, "Lprioridad");

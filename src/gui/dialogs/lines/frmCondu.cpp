@@ -83,6 +83,7 @@ long fLineaDelDialogo() { return gModoDialogo == "Agregar" ? gNumLineasDibujo : 
 }  // namespace
 
 frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
+    pFormCopiable(form);
     // ---- Minimum volume
     frVmin = fMarco(this, "frVmin");
     Lprioridad = fCrear<QLabel>(frVmin, "Lprioridad");

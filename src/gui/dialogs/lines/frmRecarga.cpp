@@ -19,6 +19,7 @@
 namespace velk {
 
 frmRecarga::frmRecarga(QWidget* padre) : frmElementoBase(padre, "frmRecarga") {
+    pFormCopiable(form);
     LaeInfiltra = fEtiquetaNombrada(this, "LaeInfiltra");
     LcoefInf1 = fEtiquetaNombrada(this, fNombreItem("LcoefInf", 1));
     CBaeInfiltra = new QComboBox(this);

@@ -9,6 +9,7 @@
 namespace velk {
 
 frmRetorno::frmRetorno(QWidget* padre) : frmElementoBase(padre, "frmRetorno") {
+    pFormCopiable(form);
     form.CBnombre.texto = "Retorno";
     form.TBnombre.texto = "Retorno ";
     // The design captions are Spanish.

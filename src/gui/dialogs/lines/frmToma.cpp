@@ -34,6 +34,7 @@
 namespace velk {
 
 frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
+    pFormCopiable(form);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
     QWidget* tab[3];

@@ -46,6 +46,7 @@ bool fOpti() { return gModo == "Opti"; }
 }  // namespace
 
 frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
+    pFormCopiable(form);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
     QWidget* tab[5];

@@ -31,6 +31,10 @@ QString fQ(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero") {
+    // The parameters shown or hidden stay as the planner left them.
+    pFormCopiable(form, [](FormAcuifero& f, const FormAcuifero& dejado) {
+        f.parametrosVisibles = dejado.parametrosVisibles;
+    });
     pCentrarEnPantalla();
     frTipoAcu = fMarcoNombrado(this, "frTipoAcu");
     CBtipoAcuifero = new QComboBox(frTipoAcu);

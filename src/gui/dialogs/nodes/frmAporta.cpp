@@ -21,6 +21,7 @@
 namespace velk {
 
 frmAporta::frmAporta(QWidget* padre) : frmElementoBase(padre, "frmAporta") {
+    pFormCopiable(form);
     frSerie = new QGroupBox(this);
     frSerie->setObjectName("frSerie");
     Carchivo = new QPushButton(frSerie);

@@ -24,6 +24,7 @@
 namespace velk {
 
 frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
+    pFormCopiable(form);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
     auto* fisicos = new QWidget(SSTab1);

@@ -62,6 +62,7 @@ void pSobreRotulo(QLabel* rotulo, QLineEdit* caja, const QString& antes, int bla
 }  // namespace
 
 frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
+    pFormCopiable(form);
     SSTab1 = fCrear<QTabWidget>(this, "SSTab1");
     auto* pestana0 = new QWidget;
     auto* pestana1 = new QWidget;

@@ -25,6 +25,7 @@ std::int16_t fNumeroRedDeNudo(std::int16_t p) {
 }
 
 frmNudo::frmNudo(QWidget* padre) : frmElementoBase(padre, "frmNudo") {
+    pFormCopiable(form);
     frDibujarComo = new QGroupBox(this);
     frDibujarComo->setObjectName("frDibujarComo");
     auto* opciones = new QHBoxLayout(frDibujarComo);

@@ -27,16 +27,21 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
+#include "core/scheme/trazado.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -273,6 +278,172 @@ protected:
         return recorridos;
     }
 };
+
+// Every number box of dialog `d` (shown or not) with its text, by name and rank.
+Estampa fCajasNumero(QWidget* d) {
+    Estampa e;
+    std::map<std::string, int> rangos;
+    for (QLineEdit* c : d->findChildren<QLineEdit*>()) {
+        if (!CajaNumero::fDe(c)) continue;
+        std::string clave = c->objectName().toStdString();
+        clave += " #" + std::to_string(rangos[clave]++);
+        e[clave] = c->text().toStdString();
+    }
+    return e;
+}
+
+// A dialog left without "Aceptar" leaves nothing typed for the next showing: for
+// every dialog, one element of it, and every number box it shows and takes keys in,
+// a number is typed into the box (no Enter, no Tab) and the dialog left with the
+// focus still in it, by Esc, by the close box or by "Cancelar" in turn; the dialog of
+// a new element of that class then shows what it shows after the element was only
+// looked at, and "Aceptar" stores that. The dialogs, elements and boxes are found by
+// walking the drawing and the dialogs' widgets.
+class SinAceptarNadaTecleado : public CajasDeSuElemento {
+protected:
+    // A new element of the class of drawn element `e` (a line between its ends), its
+    // dialog shown as placed; `hacer` runs in it and answers whether to accept.
+    // Answers the new element (0 when it was not kept).
+    static long fNuevo(const Elemento& e, const std::string& dialogo, const std::function<bool(QWidget*)>& hacer) {
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> w = QApplication::activeModalWidget();
+            if (!w) return;
+            const bool aceptar = hacer(w);
+            if (aceptar)
+                if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
+            if (w && w->isVisible())
+                if (auto* c = w->findChild<QPushButton*>("CBcancelar")) c->click();
+        });
+        if (e.tipo == 2)
+            return fColocarNudo(5000, 5000, gClaseNudo[e.indice], dialogo == "frmEmbalse" ? 2 : 1, OpcionesNuevoElemento{});
+        const std::int16_t clase = gClaseLinea[e.indice];
+        const std::int16_t numero = fNumeroLineaNueva(clase);
+        const long l = ++gNumLineasDibujo;
+        gClaseLinea[l] = gNroClaseLinea = clase;
+        ++gNumLineasPorClase[clase];
+        gNroLineaEnClase[l] = numero;
+        gMzInciLineasDibujo(1, l) = gMzInciLineasDibujo(1, e.indice);
+        gMzInciLineasDibujo(2, l) = gMzInciLineasDibujo(2, e.indice);
+        if (pCrearElementoLineal(l, 0, "")) return l;
+        pQuitarUltimaLinea(true);
+        return 0;
+    }
+
+    // The keys of the number boxes dialog `w` shows and takes keys in.
+    static std::vector<std::string> fCajasUsables(QWidget* w) {
+        std::vector<std::string> r;
+        std::map<std::string, int> rangos;
+        for (QLineEdit* c : w->findChildren<QLineEdit*>()) {
+            if (!CajaNumero::fDe(c)) continue;
+            const std::string nombre = c->objectName().toStdString();
+            const std::string clave = nombre + " #" + std::to_string(rangos[nombre]++);
+            if (fEnPantalla(c, w) && c->isEnabledTo(w) && !c->isReadOnly() && !fAjeno(c)) r.push_back(clave);
+        }
+        return r;
+    }
+
+    // Answers the boxes typed, by dialog: each box on the first element of its dialog
+    // that shows it and takes keys in it.
+    std::map<std::string, std::set<std::string>> pRecorrer() {
+        std::map<std::string, std::vector<Elemento>> porDialogo;
+        for (std::int16_t tipo : {2, 1})
+            for (long i = 1; i <= (tipo == 2 ? gNumNudosDibujo : gNumLineasDibujo); ++i) {
+                const std::string d = fAbrir({tipo, i}, [](QWidget*) { return false; });
+                if (!d.empty()) porDialogo[d].push_back({tipo, i});
+            }
+        std::map<std::string, std::set<std::string>> tecleadas;
+        for (const auto& [dialogo, elementos] : porDialogo)
+            for (const Elemento& e : elementos) {
+                SCOPED_TRACE(dialogo + " after " + e.nombre());
+                std::vector<std::string> cajas;
+                fAbrir(e, [&](QWidget* w) {
+                    for (const std::string& c : fCajasUsables(w))
+                        if (!tecleadas[dialogo].contains(c)) cajas.push_back(c);
+                    return false;
+                });
+                if (cajas.empty()) continue;
+                // What a new element shows and stores after the element was only looked at.
+                Estampa nueva, guardada;
+                const long n0 = fNuevo(e, dialogo, [&](QWidget* w) {
+                    nueva = fCajasNumero(w);
+                    return true;
+                });
+                if (n0 != 0)
+                    fAbrir({e.tipo, n0}, [&](QWidget* w) {
+                        guardada = fCajasNumero(w);
+                        return false;
+                    });
+                for (std::size_t k = 0; k < cajas.size(); ++k) {
+                    const char* salida = k % 3 == 0 ? "Esc" : k % 3 == 1 ? "the close box" : "Cancelar";
+                    SCOPED_TRACE(cajas[k] + " left by " + salida);
+                    tecleadas[dialogo].insert(cajas[k]);
+                    fAbrir(e, [&](QWidget* w) {
+                        std::map<std::string, int> rangos;
+                        QLineEdit* caja = nullptr;
+                        for (QLineEdit* c : w->findChildren<QLineEdit*>()) {
+                            if (!CajaNumero::fDe(c)) continue;
+                            const std::string nombre = c->objectName().toStdString();
+                            if (nombre + " #" + std::to_string(rangos[nombre]++) == cajas[k]) caja = c;
+                        }
+                        if (!caja) return false;
+                        // Its page shown, the focus in it.
+                        for (QWidget* p = caja; p && p != w; p = p->parentWidget())
+                            if (auto* pila = qobject_cast<QStackedWidget*>(p->parentWidget())) pila->setCurrentWidget(p);
+                        caja->setFocus();
+                        caja->selectAll();
+                        pTeclas(caja, caja->text() == "47" ? "48" : "47");
+                        if (k % 3 == 0) {
+                            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+                            QApplication::sendEvent(caja, &esc);
+                        } else if (k % 3 == 1) {
+                            w->close();
+                        } else if (auto* b = w->findChild<QPushButton*>("CBcancelar")) {
+                            b->click();
+                        }
+                        EXPECT_FALSE(w->isVisible());
+                        return false;
+                    });
+                    Estampa ahora;
+                    const long n = fNuevo(e, dialogo, [&](QWidget* w) {
+                        ahora = fCajasNumero(w);
+                        return true;
+                    });
+                    EXPECT_EQ(ahora, nueva);
+                    if (n0 == 0) continue;
+                    EXPECT_NE(n, 0);
+                    Estampa ahoraGuardada;
+                    if (n != 0)
+                        fAbrir({e.tipo, n}, [&](QWidget* w) {
+                            ahoraGuardada = fCajasNumero(w);
+                            return false;
+                        });
+                    EXPECT_EQ(ahoraGuardada, guardada);
+                    interaccion.pLimpiar();
+                }
+            }
+        return tecleadas;
+    }
+};
+
+TEST_F(SinAceptarNadaTecleado, Simulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    fs::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 36, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    auto tecleadas = pRecorrer();
+    EXPECT_TRUE(tecleadas["frmUso"].contains("tbFallo(2) #0"));
+    EXPECT_TRUE(tecleadas["frmEmbalse"].size() > 0 && tecleadas["frmCondu"].size() > 0);
+}
+
+TEST_F(SinAceptarNadaTecleado, Optimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    fs::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, fs::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    ASSERT_EQ(gModo, "Opti");
+    auto tecleadas = pRecorrer();
+    EXPECT_TRUE(tecleadas["frmUso"].contains("tbFallo(2) #0"));
+    EXPECT_TRUE(tecleadas["frmUso"].contains("TBvolAnual2 #0"));
+}
 
 TEST_F(CajasDeSuElemento, SimulacionCadaCajaDeSuElemento) {
     const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
