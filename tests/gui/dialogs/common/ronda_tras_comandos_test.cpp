@@ -186,6 +186,8 @@ protected:
                     QTimer::singleShot(0, [opcion] {
                         fFrmNudo().OBazud[opcion]->click();
                         fFrmNudo().CBaceptar->click();
+                        // Refused (the message names why), the planner cancels.
+                        if (fFrmNudo().isVisible()) fFrmNudo().CBcancelar->click();
                     });
                     return fEditarSeleccion();
                 }};
@@ -249,7 +251,9 @@ TEST_F(RondaTrasComandos, Simulacion) {
               {fTipoDeNudo("Confluencia", 0), fTipoDeNudo("Desembocadura", 0), fTipoDeConducto(1, 3), fRenumerarTodo(),
                fTipoDeNudo("Azud de la Vega", 0), fTipoDeNudo("Confluencia", 2), fBorrarUltimaLinea(), fBorrarNudo("Retorno Vega"),
                fBorrarNudo("Retorno Villanueva"), fBorrarNudo("Azud de la Vega"),
-               fTipoDeNudo("Desembocadura", 2), fRenumerarTodo()});
+               // The plant, its discharge gone with "Azud de la Vega", keeps none, which
+               // a second final node would leave ambiguous: it goes first.
+               fBorrarNudo("Central El Salto"), fTipoDeNudo("Desembocadura", 2), fRenumerarTodo()});
 }
 
 TEST_F(RondaTrasComandos, Optimizacion) {
