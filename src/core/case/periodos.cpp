@@ -8,6 +8,8 @@
 #include "core/base/textos.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 
@@ -47,11 +49,24 @@ Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nue
     return s;
 }
 
+std::int16_t fPosicionRotada(const Arreglo<std::int16_t>& s, std::int16_t anterior) {
+    for (long l = 1; l <= s.ultimo(); ++l)
+        if (s[l] == anterior) return static_cast<std::int16_t>(l);
+    return 0;
+}
+
 namespace {
 
-void pRotar(tMeses& t, const Arreglo<std::int16_t>& s) {
-    const tMeses copia = t;
-    for (long l = 1; l <= s.ultimo(); ++l) t[l] = copia[s[l]];
+void pRotar(tMeses& t, const Arreglo<std::int16_t>& s) { pRotarPeriodos(t, s); }
+
+// A restriction indicator's tables by period: the coefficient row of each period in
+// the common table (row 1 + m), and each period's own table with its point count.
+void pRotarIndicador(tIndicadorAlarma& ind, const Arreglo<std::int16_t>& s) {
+    const tTablaIndicador comun = ind.tablaComun;
+    for (long l = 1; l <= s.ultimo(); ++l) ind.tablaComun[1 + l] = comun[1 + s[l]];
+    pRotarPeriodos(ind.puntosMes, s);
+    pRotarPeriodos(ind.tablasMes[1], s);
+    pRotarPeriodos(ind.tablasMes[2], s);
 }
 
 void pRotarFila(Matriz<double>& m, long fila, const Arreglo<std::int16_t>& s) {
@@ -69,6 +84,8 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
     if (anterior < 1 || anterior > p || nuevo < 1 || nuevo > p) return;
     const auto s = fPosicionesRotadas(anterior, nuevo, p);
     const bool sim = gModo != "Opti";
+    // The functions not read yet are read now, so that they turn with the case.
+    fAsegurarEco(gArchEcuaPrecio);
 
     for (long i = 1; i <= gNumEmbalses; ++i) {
         tEmbalse& e = gEmbalses[i];
@@ -111,6 +128,13 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
         for (long c = 1; c <= gNumCentrales; ++c) pRotar(gCentrales[c].volObjetivoMes, s);
         pRotarMesesAcuiferos(s);
     }
+    // What the list above leaves to choice follows its calendar month too: the sum of a
+    // demand's intakes, the indicators' tables and the economic functions.
+    if (sim)
+        for (long d = 1; d <= gNumUsos; ++d) pRotar(gUsos[d].volMesTomas, s);
+    for (long i = 1; i <= gNumIndicadores && i <= gIndicadoresAlarma.ultimo(); ++i)
+        pRotarIndicador(gIndicadoresAlarma[i], s);
+    pRotarMesesEco(s);
 }
 
 }  // namespace velk
