@@ -8,8 +8,6 @@
 #include "core/base/textos.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/tablas.h"
-#include "core/economics/economia.h"
-#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 
@@ -84,8 +82,6 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
     if (anterior < 1 || anterior > p || nuevo < 1 || nuevo > p) return;
     const auto s = fPosicionesRotadas(anterior, nuevo, p);
     const bool sim = gModo != "Opti";
-    // The functions not read yet are read now, so that they turn with the case.
-    fAsegurarEco(gArchEcuaPrecio);
 
     for (long i = 1; i <= gNumEmbalses; ++i) {
         tEmbalse& e = gEmbalses[i];
@@ -97,7 +93,9 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
     for (long j = 1; j <= gNumCondu1; ++j) {
         pRotar(gCondu1[j].volMinMes, s);
         pRotar(gCondu1[j].volMaxMes, s);
-        if (!sim && gCondu1[j].indCoste == 2) pRotarFila(gCostesMesCondu1, j, s);
+        // Every conduit's user costs: the dialog shows a conduit's own whatever its cost
+        // option, and another option chosen later takes them as they stand.
+        if (!sim) pRotarFila(gCostesMesCondu1, j, s);
     }
     if (sim) {
         for (long j = 1; j <= gNumCondu2; ++j) {
@@ -129,12 +127,11 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
         pRotarMesesAcuiferos(s);
     }
     // What the list above leaves to choice follows its calendar month too: the sum of a
-    // demand's intakes, the indicators' tables and the economic functions.
+    // demand's intakes and the indicators' tables.
     if (sim)
         for (long d = 1; d <= gNumUsos; ++d) pRotar(gUsos[d].volMesTomas, s);
     for (long i = 1; i <= gNumIndicadores && i <= gIndicadoresAlarma.ultimo(); ++i)
         pRotarIndicador(gIndicadoresAlarma[i], s);
-    pRotarMesesEco(s);
 }
 
 }  // namespace velk

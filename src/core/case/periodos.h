@@ -37,8 +37,8 @@ void pReiniciarTablasPeriodos();
 
 // Rotates every monthly table when the first month of the hydrological year changes
 // from `anterior` to `nuevo` (both 1..P): every value per period of the case keeps its
-// calendar month, the element records', the restriction indicators' tables and the
-// economic functions' (which are loaded first: their file keys the months by position).
+// calendar month, the element records' and the restriction indicators' tables (the
+// economic functions turn with them through `pCambiarMesInicial`, core/app/general.h).
 void pRotarMeses(std::int16_t anterior, std::int16_t nuevo);
 // For each new period position 1..P, the previous position that holds the same
 // calendar month.

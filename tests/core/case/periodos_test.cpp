@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/app/general.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
@@ -100,7 +101,9 @@ TEST_F(PruebaVelk, RotarMesesLoQueQuedabaAEleccion) {
     }
     ind.tablaComun[1][2] = 100;
     gTablasEco.gFuncionesAparte = {aparte};
-    pRotarMeses(10, 1);
+    gMesInicial = 10;
+    pCambiarMesInicial(1, "");
+    EXPECT_EQ(gMesInicial, 1);
     EXPECT_EQ(ind.tablaComun[1][2], 100);
     for (long m = 1; m <= 12; ++m) {
         SCOPED_TRACE(m);
@@ -123,6 +126,16 @@ TEST_F(PruebaVelk, RotarMesesLoQueQuedabaAEleccion) {
     EXPECT_EQ(gEcuaciones(1, 3), 2);
     // Their file now waits for the case's save, which writes the new first month.
     EXPECT_TRUE(fEcoEsperaAlCaso());
+
+    // In an optimisation case, the user costs of a conduit whose cost option is another.
+    gModo = "Opti";
+    gNumCondu1 = 1;
+    pDimensionarElementos();
+    gCondu1[1].indCoste = 0;
+    gCostesMesCondu1.redim(1, 12);
+    for (long m = 1; m <= 12; ++m) gCostesMesCondu1(1, m) = fMesCalendario(1, m);
+    pRotarMeses(1, 10);
+    for (long m = 1; m <= 12; ++m) EXPECT_EQ(gCostesMesCondu1(1, m), fMesCalendario(10, m)) << m;
 }
 
 class RotacionGuardada : public prueba::PruebaSesion {};
@@ -173,9 +186,7 @@ TEST_F(RotacionGuardada, CadaValorPorMesSigueSuMesAlGuardarYLeer) {
         }
         gMarcaIndicadores = "SI";
         // As the general definitions change it.
-        gMesInicial = c.mes;
-        pNombresPeriodos();
-        pRotarMeses(10, c.mes);
+        pCambiarMesInicial(c.mes, gArchEcuaPrecio);
         ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
         pReiniciarCaso();
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
