@@ -9,7 +9,9 @@
 #include "core/base/numero_tecleado.h"
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
+#include "core/economics/economia.h"
 
 namespace velk {
 
@@ -200,6 +202,16 @@ std::string fEtiquetaArchivo(const std::string& ruta, const std::string& carpeta
     std::size_t sep = carpeta.find_last_of("/\\", i - 1);
     if (sep == std::string::npos) return ruta;
     return ruta.substr(sep);
+}
+
+void pCambiarMesInicial(std::int16_t nuevo, const std::string& archEcuaPrecio) {
+    if (nuevo == gMesInicial || nuevo < 1 || nuevo > gPeriodosAnio) return;
+    const std::int16_t anterior = gMesInicial;
+    fAsegurarEco(archEcuaPrecio);
+    gMesInicial = nuevo;
+    pNombresPeriodos();
+    pRotarMeses(anterior, nuevo);
+    pRotarMesesEco(fPosicionesRotadas(anterior, nuevo, gPeriodosAnio));
 }
 
 }  // namespace velk

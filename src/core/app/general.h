@@ -162,4 +162,10 @@ std::string fNombreArchivoSalida(const std::string& ruta);
 // differs from the case folder.
 std::string fEtiquetaArchivo(const std::string& ruta, const std::string& carpetaCaso);
 
+// The first month of the year becomes `nuevo` (1..P; any other value changes nothing):
+// the period names rebuilt and every value per period of the case turned to keep its
+// calendar month, the economic functions too (read first from `archEcuaPrecio` when not
+// read yet: their file keys the months by position).
+void pCambiarMesInicial(std::int16_t nuevo, const std::string& archEcuaPrecio);
+
 }  // namespace velk

@@ -15,6 +15,7 @@
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -578,23 +579,15 @@ bool fLeerArchAcuiferos() {
 // ---------------------------------------------------------------------------
 // Month rotation
 
-namespace {
-
-template <class T>
-void pRotar(T& tabla, const Arreglo<std::int16_t>& s) {
-    const T copia = tabla;
-    for (long l = 1; l <= s.ultimo(); ++l) tabla[l] = copia[s[l]];
-}
-
-}  // namespace
-
 void pRotarMesesAcuiferos(const Arreglo<std::int16_t>& s) {
     for (long a = 1; a <= gNumAcuiferos; ++a) {
         tAcuifero& q = gAcuiferos[a];
-        if (q.tipo == 3) pRotar(q.volAforadoMes, s);
+        if (q.tipo == 3) pRotarPeriodos(q.volAforadoMes, s);
+        // The rain recharge of model 4 is a value per month of the aquifer as well.
+        if (q.tipo == 4) pRotarPeriodos(q.recargaLluviaMes, s);
         if (q.tipo == 11) {
-            pRotar(q.alfaEvaporacionMes, s);
-            pRotar(q.recargaHistoricaMes, s);
+            pRotarPeriodos(q.alfaEvaporacionMes, s);
+            pRotarPeriodos(q.recargaHistoricaMes, s);
         }
     }
 }

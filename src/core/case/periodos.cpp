@@ -47,11 +47,24 @@ Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nue
     return s;
 }
 
+std::int16_t fPosicionRotada(const Arreglo<std::int16_t>& s, std::int16_t anterior) {
+    for (long l = 1; l <= s.ultimo(); ++l)
+        if (s[l] == anterior) return static_cast<std::int16_t>(l);
+    return 0;
+}
+
 namespace {
 
-void pRotar(tMeses& t, const Arreglo<std::int16_t>& s) {
-    const tMeses copia = t;
-    for (long l = 1; l <= s.ultimo(); ++l) t[l] = copia[s[l]];
+void pRotar(tMeses& t, const Arreglo<std::int16_t>& s) { pRotarPeriodos(t, s); }
+
+// A restriction indicator's tables by period: the coefficient row of each period in
+// the common table (row 1 + m), and each period's own table with its point count.
+void pRotarIndicador(tIndicadorAlarma& ind, const Arreglo<std::int16_t>& s) {
+    const tTablaIndicador comun = ind.tablaComun;
+    for (long l = 1; l <= s.ultimo(); ++l) ind.tablaComun[1 + l] = comun[1 + s[l]];
+    pRotarPeriodos(ind.puntosMes, s);
+    pRotarPeriodos(ind.tablasMes[1], s);
+    pRotarPeriodos(ind.tablasMes[2], s);
 }
 
 void pRotarFila(Matriz<double>& m, long fila, const Arreglo<std::int16_t>& s) {
@@ -80,7 +93,9 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
     for (long j = 1; j <= gNumCondu1; ++j) {
         pRotar(gCondu1[j].volMinMes, s);
         pRotar(gCondu1[j].volMaxMes, s);
-        if (!sim && gCondu1[j].indCoste == 2) pRotarFila(gCostesMesCondu1, j, s);
+        // Every conduit's user costs: the dialog shows a conduit's own whatever its cost
+        // option, and another option chosen later takes them as they stand.
+        if (!sim) pRotarFila(gCostesMesCondu1, j, s);
     }
     if (sim) {
         for (long j = 1; j <= gNumCondu2; ++j) {
@@ -111,6 +126,12 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
         for (long c = 1; c <= gNumCentrales; ++c) pRotar(gCentrales[c].volObjetivoMes, s);
         pRotarMesesAcuiferos(s);
     }
+    // What the list above leaves to choice follows its calendar month too: the sum of a
+    // demand's intakes and the indicators' tables.
+    if (sim)
+        for (long d = 1; d <= gNumUsos; ++d) pRotar(gUsos[d].volMesTomas, s);
+    for (long i = 1; i <= gNumIndicadores && i <= gIndicadoresAlarma.ultimo(); ++i)
+        pRotarIndicador(gIndicadoresAlarma[i], s);
 }
 
 }  // namespace velk

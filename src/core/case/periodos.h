@@ -36,10 +36,22 @@ void pNombresPeriodos();
 void pReiniciarTablasPeriodos();
 
 // Rotates every monthly table when the first month of the hydrological year changes
-// from `anterior` to `nuevo` (both 1..P).
+// from `anterior` to `nuevo` (both 1..P): every value per period of the case keeps its
+// calendar month, the element records' and the restriction indicators' tables (the
+// economic functions turn with them through `pCambiarMesInicial`, core/app/general.h).
 void pRotarMeses(std::int16_t anterior, std::int16_t nuevo);
 // For each new period position 1..P, the previous position that holds the same
 // calendar month.
 Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos);
+
+// The one rotation of a table by period: new position l (1..P, P = `s`'s size) takes
+// what previous position s(l) held; the positions after P stay.
+template <class Tabla>
+void pRotarPeriodos(Tabla& tabla, const Arreglo<std::int16_t>& s) {
+    const Tabla copia = tabla;
+    for (long l = 1; l <= s.ultimo(); ++l) tabla[l] = copia[s[l]];
+}
+// The new position of the period that was at position `anterior` (0 when none).
+std::int16_t fPosicionRotada(const Arreglo<std::int16_t>& s, std::int16_t anterior);
 
 }  // namespace velk

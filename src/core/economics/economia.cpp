@@ -2,11 +2,13 @@
 #include "core/economics/economia.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
@@ -339,6 +341,7 @@ std::optional<FuncionesEcuaPrecio> fFuncionesDeEcuaPrecio(const std::string& byt
 bool fCargarEco(const std::string& ruta) {
     pDimensionarEco();
     gTablasEco.gEcoRenumerado = false;
+    gTablasEco.gEcoMesesRotados = false;
     gTablasEco.gFuncionesAparte.clear();
     if (!pLeerArchEcuaPrecio(ruta)) {
         pDimensionarEco();
@@ -351,6 +354,46 @@ bool fCargarEco(const std::string& ruta) {
 }
 
 bool fAsegurarEco(const std::string& ruta) { return gTablasEco.gEcoCargado || fCargarEco(ruta); }
+
+namespace {
+
+// The months of element `e` of `t` in the case's rotation, when it has a function per
+// month (mode 1).
+void pRotarElemento(TablaCoefEco& t, long e, std::int16_t modo, const Arreglo<std::int16_t>& s) {
+    if (modo != 1 || e > t.elementos() || t.meses() < s.ultimo()) return;
+    std::array<std::array<double, 8>, kMaxPeriodosAnio + 1> copia{};
+    for (long m = 1; m <= s.ultimo(); ++m)
+        for (long k = 1; k <= 7; ++k) copia[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] = t(e, m, k);
+    for (long l = 1; l <= s.ultimo(); ++l)
+        for (long k = 1; k <= 7; ++k) t(e, l, k) = copia[static_cast<std::size_t>(s[l])][static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+void pRotarMesesEco(const Arreglo<std::int16_t>& s) {
+    if (!gTablasEco.gEcoCargado || s.ultimo() < 1) return;
+    for (long e = 1; e <= gModoMesesEco.ultimo(); ++e) pRotarElemento(gCoefEco, e, gModoMesesEco[e], s);
+    for (long e = 1; e <= gTablasEco.gModoMesesEcoOri.ultimo(); ++e)
+        pRotarElemento(gCoefEcoOri, e, gTablasEco.gModoMesesEcoOri[e], s);
+    // A function kept aside holds its months one after another, a..g each.
+    const auto meses = static_cast<std::size_t>(s.ultimo());
+    for (FuncionAparte& f : gTablasEco.gFuncionesAparte)
+        for (auto [coef, modo] : {std::pair{&f.coef, f.modo}, std::pair{&f.coefOri, f.modoOri}}) {
+            if (modo != 1 || coef->size() < meses * 7) continue;
+            const std::vector<double> copia = *coef;
+            for (std::size_t l = 1; l <= meses; ++l)
+                for (std::size_t k = 0; k < 7; ++k)
+                    (*coef)[(l - 1) * 7 + k] = copia[(static_cast<std::size_t>(s[static_cast<long>(l)]) - 1) * 7 + k];
+        }
+    // The records read keep the month they name.
+    for (long r = 1; r <= gNumEcuaciones && r <= gEcuaciones.ultimo1(); ++r)
+        if (gEcuaciones(r, 3) >= 1 && gEcuaciones(r, 3) <= s.ultimo())
+            gEcuaciones(r, 3) = fPosicionRotada(s, gEcuaciones(r, 3));
+    for (FuncionAparte& f : gTablasEco.gFuncionesAparte)
+        for (std::int16_t& mes : f.meses)
+            if (mes >= 1 && mes <= s.ultimo()) mes = fPosicionRotada(s, mes);
+    gTablasEco.gEcoMesesRotados = true;
+}
 
 // ---------------------------------------------------------------------------------
 
@@ -386,7 +429,9 @@ bool fHayCambiosEco() {
     return gTablasEco.gEcoCargado && (!(gCoefEco == gCoefEcoOri) || !(gModoMesesEco == gTablasEco.gModoMesesEcoOri));
 }
 
-bool fEcoEsperaAlCaso() { return gTablasEco.gEcoCargado && gTablasEco.gEcoRenumerado; }
+bool fEcoEsperaAlCaso() {
+    return gTablasEco.gEcoCargado && (gTablasEco.gEcoRenumerado || gTablasEco.gEcoMesesRotados);
+}
 
 void pBuscarEcuacion(std::int16_t clase, std::int16_t numero, std::int16_t& fila) {
     for (long r = 1; r <= gNumEcuaciones && r <= gEcuaciones.ultimo1(); ++r)

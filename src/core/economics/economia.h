@@ -68,6 +68,9 @@ struct TablasEco {
     // Elements changed numbers since the file was read: the next case save writes
     // the file again from the saved functions.
     bool gEcoRenumerado = false;
+    // The first month of the year changed since the file was read: the file keys the
+    // months by position, so the next case save writes it again too.
+    bool gEcoMesesRotados = false;
     std::vector<FuncionAparte> gFuncionesAparte;
 
     bool operator==(const TablasEco&) const = default;
@@ -145,6 +148,12 @@ bool fAsegurarEco(const std::string& ruta);
 void pCopiarMes1ATodos();
 // Keeps the present functions and modes of every element as the saved ones.
 void pPongoEnMzOriMzActual();
+// The first month of the year changed (`s`: for each new period position the previous
+// one, as the case's rotation gives it): every function per month keeps its calendar
+// month, the ones being edited and the saved ones, and the ones kept aside; a function
+// for all months or an annual one stays. The file keys the months by position, so it is
+// then written only with the case's own save (which writes the new first month).
+void pRotarMesesEco(const Arreglo<std::int16_t>& s);
 // Puts the saved functions and modes back (closing the case without saving).
 void pRestaurarOri();
 // Puts the saved function back into every element that has one function for all
@@ -153,9 +162,10 @@ void pRestaurarOri();
 void pPongoEnMzActualMzOri();
 // True while some function or mode differs from the saved one.
 bool fHayCambiosEco();
-// True while elements changed numbers or went since the case was last saved (or its
-// functions read): the case's file keys each element by its number in the case on
-// disk, so it is written only with the case's own save.
+// True while elements changed numbers or went, or the first month changed, since the
+// case was last saved (or its functions read): the case's file keys each element by
+// its number and each month by its position in the case on disk, so it is written
+// only with the case's own save.
 bool fEcoEsperaAlCaso();
 
 // The last row of `gEcuaciones` with the class code and number, or `fila` as it was.

@@ -160,6 +160,7 @@ std::string fRechazoOptimizacion() {
 void pTrasGuardar(ServiciosGuardar& sv) {
     gModificado = 0;
     gTablasEco.gEcoRenumerado = false;
+    gTablasEco.gEcoMesesRotados = false;
     gExito = 1;
     if (sv.pPonerTitulo) sv.pPonerTitulo(fTituloVentanaCaso());
 }
@@ -168,15 +169,15 @@ void pTrasGuardar(ServiciosGuardar& sv) {
 
 namespace {
 
-// The price-equation file with the case: after elements changed numbers it is
-// written again from the saved functions (a case saved into another folder has
+// The price-equation file with the case: after elements changed numbers, or the
+// first month changed, it is written again from the saved functions (a case saved into another folder has
 // already taken the file along). Runs inside the case's joint save, so a failed
 // save puts it back.
 // The file goes under the name the folder holds for it; one that cannot be written
 // is named with the system's reason.
 bool fEscribirEcuaPrecioConCaso(const std::string& anterior) {
     const std::string ruta = fRutaEnCarpeta(gCarpetaCaso, "EcuaPrecio.txt");
-    if (!gTablasEco.gEcoRenumerado || !gTablasEco.gEcoCargado ||
+    if (!fEcoEsperaAlCaso() ||
         !(fHayFuncionesGuardadas() || fExisteArchivo(ruta) || fExisteArchivo(anterior)))
         return true;
     if (fEscribirEcuaPrecioGuardado(ruta)) return true;

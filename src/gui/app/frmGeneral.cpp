@@ -39,6 +39,7 @@
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
 #include "core/runs/riesgo.h"
+#include "core/scheme/nombres_arch.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/campo_numero.h"
@@ -1017,12 +1018,7 @@ void frmGeneral::CBaceptar_Click() {
     } else {
         gArchAportaciones = archApoActivacion;
     }
-    if (mesIniElegido != gMesInicial && mesIniElegido >= 1 && mesIniElegido <= gPeriodosAnio) {
-        const std::int16_t anterior = gMesInicial;
-        gMesInicial = mesIniElegido;
-        pNombresPeriodos();
-        pRotarMeses(anterior, gMesInicial);
-    }
+    pCambiarMesInicial(mesIniElegido, gArchEcuaPrecio);
 }
 
 void frmGeneral::CBcancelar_Click() {

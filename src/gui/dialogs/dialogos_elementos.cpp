@@ -36,6 +36,10 @@ void pConectarDialogosElementos() {
     // Restriction indicators: modal from the menu command, modeless from the node-class menu.
     frmOrugc::ganchos.pMostrarIndicaAlarma = [] { fFrmIndicaAlarma().pMostrar(true); };
     frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal = [] { fFrmIndicaAlarma().pMostrar(false); };
+    frmOrugc::ganchos.fTerminarIndicaAlarma = [] {
+        frmIndicaAlarma* d = fFrmIndicaAlarmaHecho();
+        return !d || d->fTerminarTrabajo();
+    };
     // Reservoirs (network nodes of kind 2).
     pRegistrarDialogoElemento(2, 10, 2, [](ElementoNuevo& e) { return fFrmEmbalse().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 10, 2, [](long i, std::int16_t p) { return fFrmEmbalse().fMostrarExistente(i, p); });

@@ -1146,10 +1146,11 @@ bool frmCurvasDemanda::fGuardar() {
         fMensaje(fTexto(1795), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return false;
     }
-    // Elements changed numbers since the case was saved: the file goes with the
-    // case's save, which keys it as the case on disk; the edits stay here meanwhile.
+    // Elements changed numbers, or the first month changed, since the case was saved:
+    // the file goes with the case's save, which keys it as the case on disk; the edits
+    // stay here meanwhile.
     if (fEcoEsperaAlCaso()) {
-        fMensaje(fTexto(3490), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        fMensaje(fTexto(gTablasEco.gEcoRenumerado ? 3490 : 3730), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return false;
     }
     if (!fEscribirYGuardar()) return false;

@@ -753,6 +753,9 @@ void frmOrugc::mnuArchGuardar_Click() { fGuardar(); }
 bool frmOrugc::fPreguntarGuardar() {
     // A number being typed in a window beside the scheme is an edit of the case: the
     // closing's notice ended it on its element (`fCerrar`, `mnuArchSalir_Click`).
+    // The indicator editor's work not accepted is the planner's to store or drop first:
+    // what it stores is then part of the case the save question covers.
+    if (ganchos.fTerminarIndicaAlarma && !ganchos.fTerminarIndicaAlarma()) return false;
     // Elements changed numbers since the case was saved, and economic functions were
     // edited: the price-equation file can only go with the case, so one answer
     // covers both.

@@ -44,6 +44,9 @@ struct GanchosEsquema {
     // Before the case closes: unsaved economic functions are saved, discarded or keep
     // the case open (false).
     std::function<bool()> fPreguntarGuardarEco;
+    // Before the case closes: the work the restriction indicator editor holds
+    // unaccepted is stored, dropped or keeps the case open (false).
+    std::function<bool()> fTerminarIndicaAlarma;
     // The restriction indicator editor: modal, and without modality (from the
     // node-class menu).
     std::function<void()> pMostrarIndicaAlarma;

@@ -561,7 +561,7 @@ TEST_F(Acuiferos, RotacionDeMeses) {
     EXPECT_EQ(gAcuiferos[1].volAforadoMes[10], 1);
     EXPECT_EQ(gAcuiferos[2].alfaEvaporacionMes[1], 4);
     EXPECT_EQ(gAcuiferos[2].recargaHistoricaMes[10], 1);
-    EXPECT_EQ(gAcuiferos[3].recargaLluviaMes[1], 1);
+    EXPECT_EQ(gAcuiferos[3].recargaLluviaMes[1], 4);  // the rain recharge of model 4 too
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, Acuiferos, ::testing::Values(std::string(" "), std::string("\t")),

@@ -99,11 +99,16 @@ void pLlenarListasCondu(FormCondu& f, std::int16_t tipo) {
     }
 }
 
-void pElegirUltimoIndicador(FormCondu& f) {
+void pElegirIndicadorTrasEditor(FormCondu& f, std::int16_t nuevo) {
+    const int antes = f.CBindicaAlarma.indice;
     f.CBindicaAlarma.items = fListaIndicadores();
     const int ultimo = static_cast<int>(f.CBindicaAlarma.items.size()) - 1;
-    f.CBindicaAlarma.pElegir(ultimo);
-    pElegirIndicador(f, ultimo);
+    if (nuevo < 1 || nuevo > ultimo) {
+        f.CBindicaAlarma.pElegir(std::clamp(antes, 0, ultimo));
+        return;
+    }
+    f.CBindicaAlarma.pElegir(nuevo);
+    pElegirIndicador(f, nuevo);
 }
 
 // ---------------------------------------------------------------- a new conduit

@@ -52,9 +52,10 @@ std::vector<std::string> fListaAcuiferos();
 // The type's own lists, filled before a record is loaded: type 1 the indicators
 // ("ninguno" chosen), types 2 and 3 the aquifers.
 void pLlenarListasCondu(FormCondu& f, std::int16_t tipo);
-// After the indicator editor closed: the list refilled and its last entry (the new
-// indicator, else the last one, else "ninguno") chosen, as a choice of the user.
-void pElegirUltimoIndicador(FormCondu& f);
+// After the indicator editor opened for a new indicator closed (`nuevo`: the number of
+// the indicator accepted there, 0 none): the list refilled; the new indicator chosen, as
+// a choice of the user, or else the choice kept on the entry it was on.
+void pElegirIndicadorTrasEditor(FormCondu& f, std::int16_t nuevo);
 
 // ---- A new conduit --------------------------------------------------------------
 

@@ -150,6 +150,9 @@ void EditorIndicaAlarma::pPrepararNuevo() {
     // A new indicator has no table in any period yet: the grid keeps what it showed,
     // the periods it does not show are never the indicator shown before.
     form.tablasEdicion = CopiaTablasIndicador{};
+    opcionAlPreparar_ = form.OBmeses.elegida;
+    tablasAlPreparar_ = fTablasEnEdicion();
+    nombreAlPreparar_ = form.TBnombre.texto;
 }
 
 bool EditorIndicaAlarma::fNuevoIndicador() {
@@ -388,6 +391,78 @@ bool EditorIndicaAlarma::fEliminar() {
     form.CBnombre.texto.clear();
     pMostrar(form.CBnombre.items.empty() ? -1 : 0);
     return true;
+}
+
+// ---------------------------------------------------------------- work not accepted
+
+namespace {
+
+using TablaComoTexto = std::vector<std::string>;
+
+// Rows 1..10 of a table given by its points: the volume and the coefficient of each
+// point in the general form, and empty cells after the points.
+template <class Valor>
+TablaComoTexto fTablaDePuntos(int puntos, Valor valor) {
+    TablaComoTexto t;
+    for (int i = 1; i <= kFilas; ++i)
+        for (int col = 1; col <= 2; ++col) t.push_back(i <= puntos ? fFormaGeneral(valor(col, i)) : std::string());
+    return t;
+}
+
+TablaComoTexto fTablaDeGrilla(const TablaTexto& g) {
+    TablaComoTexto t;
+    for (int i = 1; i <= kFilas; ++i)
+        for (int col = 1; col <= 2; ++col) t.push_back(fVacia(g, i, col) ? std::string() : fFormaGeneral(g.fValor(i, col)));
+    return t;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> EditorIndicaAlarma::fTablasEnEdicion() const {
+    if (form.OBmeses.elegida != 1) return {fTablaDeGrilla(form.MSFlexGrid2)};
+    std::vector<TablaComoTexto> r;
+    const CopiaTablasIndicador& c = form.tablasEdicion;
+    for (long m = 1; m <= fPeriodos(); ++m) {
+        if (m == periodo_) {
+            r.push_back(fTablaDeGrilla(form.MSFlexGrid2));
+            continue;
+        }
+        const int puntos = std::clamp<int>(c.puntos[m], 0, kFilas);
+        r.push_back(fTablaDePuntos(puntos, [&c, m](int col, int i) { return c.tablas[col][m][i]; }));
+    }
+    return r;
+}
+
+bool EditorIndicaAlarma::fHayTrabajoPendiente() const {
+    if (agregando_)
+        return !form.lbElemSelec.numeros.empty() || form.OBmeses.elegida != opcionAlPreparar_ ||
+               form.TBnombre.texto != nombreAlPreparar_ || fTablasEnEdicion() != tablasAlPreparar_;
+    if (numero_ < 1 || numero_ > gNumIndicadores || numero_ > gIndicadoresAlarma.ultimo()) return false;
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[numero_];
+    if (gNombreEditado == 1 && form.CBnombre.texto != ind.nombre) return true;
+    std::vector<std::int16_t> elegidos = form.lbElemSelec.numeros, guardados;
+    for (long p = 1; p <= std::min<long>(ind.numEmbalses, ind.embalses.ultimo()); ++p) guardados.push_back(ind.embalses[p]);
+    for (auto* v : {&elegidos, &guardados}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    if (elegidos != guardados) return true;
+    const int opcion = ind.puntosComun != 0 ? 0 : 1;
+    if (form.OBmeses.elegida != opcion) return true;
+    std::vector<TablaComoTexto> registro;
+    if (opcion == 0) {
+        registro.push_back(fTablaDePuntos(std::clamp<int>(ind.puntosComun, 0, kFilas),
+                                          [&ind](int col, int i) { return ind.tablaComun[col][i]; }));
+    } else {
+        for (long m = 1; m <= fPeriodos(); ++m)
+            registro.push_back(fTablaDePuntos(std::clamp<int>(ind.puntosMes[m], 0, kFilas),
+                                              [&ind, m](int col, int i) { return ind.tablasMes[col][m][i]; }));
+    }
+    return fTablasEnEdicion() != registro;
+}
+
+std::string EditorIndicaAlarma::fNombreEnEdicion() const {
+    return agregando_ ? form.TBnombre.texto : form.CBnombre.texto;
 }
 
 // ---------------------------------------------------------------- the case changed under the editor

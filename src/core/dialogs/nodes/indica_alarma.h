@@ -63,6 +63,15 @@ public:
     bool fAceptar();
     // "Cancelar" and Esc: stores nothing.
     void pCancelar();
+    // Whether the editor holds work that "Aceptar" would store and "Cancelar" drop: a
+    // new indicator whose reservoirs, name, option or table the planner changed since
+    // it was prepared; an indicator shown whose name, reservoirs, option or tables (the
+    // grid's and every period's of the working copy, cell by cell, an empty cell apart
+    // from a 0) differ from its record. The grid as it stands (the number being typed
+    // ended first by the window).
+    bool fHayTrabajoPendiente() const;
+    // The name of the indicator being edited, as the editor shows it.
+    std::string fNombreEnEdicion() const;
     // "Eliminar indicador": deletes the indicator shown, without a question. Answers
     // whether it was deleted (not while a new one is prepared or none is shown).
     bool fEliminar();
@@ -97,10 +106,18 @@ private:
     // neither stored as 0 nor dropped.
     bool fSinFilasSueltas() const;
     void pGuardarPeriodo(int periodo, int puntos);
+    // The tables as the editor holds them now, each cell as text: the grid's for the
+    // period it shows (the only one with one table for all periods), the working copy's
+    // for the others.
+    std::vector<std::vector<std::string>> fTablasEnEdicion() const;
 
     std::int16_t numero_ = 0;
     std::int16_t periodo_ = 1;
     bool agregando_ = false;
+    // A new indicator as it was prepared: its option, its tables and its name.
+    int opcionAlPreparar_ = 0;
+    std::vector<std::vector<std::string>> tablasAlPreparar_;
+    std::string nombreAlPreparar_;
     bool seCambioSolo_ = false;
     // The case's reservoirs before the command under way (by number, from 0).
     std::vector<tEmbalse> embalsesAntes_;

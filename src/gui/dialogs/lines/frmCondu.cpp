@@ -633,9 +633,9 @@ void frmCondu::CBacuiInfiltra3_Click(int i) {
 void frmCondu::CBnuevoIndicador_Click() {
     if (!fHayEditorIndicadorNuevo()) return;
     pLeerForm();
-    fAbrirIndicadorNuevo();
-    // Only the indicator list is refilled, with its last entry chosen.
-    pElegirUltimoIndicador(form);
+    const std::int16_t nuevo = fAbrirIndicadorNuevo();
+    // Only the indicator list is refilled: the new indicator chosen, or the choice kept.
+    pElegirIndicadorTrasEditor(form, nuevo);
     pAplicarForm();
     CBindicaAlarma->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,7 @@
 #include "gui/dialogs/lines/frmToma.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -342,9 +344,14 @@ void frmToma::CBindicaAlarma_Click(int i) {
 void frmToma::CBnuevoIndicador_Click() {
     if (!fHayEditorIndicadorNuevo()) return;
     pLeerForm();
-    fAbrirIndicadorNuevo();
+    const int antes = form.CBindicaAlarma.indice;
+    const std::int16_t nuevo = fAbrirIndicadorNuevo();
     form.CBindicaAlarma.items = fListaIndicadores();
-    pElegirIndicadorToma(form, static_cast<int>(form.CBindicaAlarma.items.size()) - 1);
+    // The new indicator chosen, or the choice kept: the list chooses only what the
+    // planner made or chose.
+    const int ultimo = static_cast<int>(form.CBindicaAlarma.items.size()) - 1;
+    if (nuevo >= 1 && nuevo <= ultimo) pElegirIndicadorToma(form, nuevo);
+    else form.CBindicaAlarma.pElegir(std::clamp(antes, 0, ultimo));
     pAplicarForm();
     CBindicaAlarma->setFocus(Qt::OtherFocusReason);
 }

@@ -20,7 +20,7 @@ bool fHayEditorIndicadorNuevo();
 // The button's click: the dialog mode in force is remembered, the editor shown in
 // "Agregar" and the mode restored when it closes, whatever the editor left. Answers
 // the new indicator's number (0 none). The dialog then refills its list and chooses
-// its last entry.
+// the new indicator, or keeps its choice.
 std::int16_t fAbrirIndicadorNuevo();
 
 }  // namespace velk

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/modos.h"
@@ -342,16 +343,49 @@ void frmIndicaAlarma::pMostrar(bool modal) {
     activateWindow();
 }
 
-void frmIndicaAlarma::pAceptar() {
-    if (!fRevisarAlAceptar()) return;
+void frmIndicaAlarma::pAceptar() { fAceptarYCerrar(); }
+
+bool frmIndicaAlarma::fAceptarYCerrar() {
+    if (!fRevisarAlAceptar()) return false;
     pLeerForm();
     if (!editor.fAceptar()) {
         if (editor.form.lbElemSelec.numeros.empty()) CBcancelar->setFocus(Qt::OtherFocusReason);
         pRefrescar();
-        return;
+        return false;
     }
     pRefrescar();
     QDialog::accept();
+    return true;
+}
+
+bool frmIndicaAlarma::fTerminarTrabajo() {
+    if (!isVisible()) return true;
+    const bool tomado = fTerminarNumero();
+    pLeerForm();
+    if (!tomado) return false;
+    if (!editor.fHayTrabajoPendiente()) return true;
+    raise();
+    const Respuesta r = fMensaje(fTextoCon(3732, {editor.fNombreEnEdicion()}), Botones::SiNoCancelar, Icono::Pregunta,
+                                 fTexto(1351));
+    if (r == Respuesta::Cancelar) return false;
+    // The editor's store reads the dialog mode as the editor's own: a new indicator is
+    // named from its name box, one shown from the list.
+    gModoDialogo = editor.fAgregando() ? "Agregar" : "Mostrar";
+    if (r == Respuesta::No) {
+        reject();
+        return true;
+    }
+    return fAceptarYCerrar();
+}
+
+bool frmIndicaAlarma::fCerrarSinIndicadores() {
+    const bool pendiente = pendienteAlCambiar_;
+    pendienteAlCambiar_ = false;
+    if (gModo != "Opti" || !isVisible()) return false;
+    const std::string nombre = editor.fNombreEnEdicion();
+    reject();
+    if (pendiente) fMensaje(fTextoCon(3731, {nombre}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    return true;
 }
 
 void frmIndicaAlarma::reject() {
@@ -363,10 +397,12 @@ void frmIndicaAlarma::reject() {
 void frmIndicaAlarma::pAntesDeCambiar() {
     fTerminarNumero();
     pLeerForm();
+    pendienteAlCambiar_ = isVisible() && editor.fHayTrabajoPendiente();
     editor.pAntesDeCambiar();
 }
 
 void frmIndicaAlarma::pDespuesDeCambiar() {
+    if (fCerrarSinIndicadores()) return;
     if (!editor.fDespuesDeCambiar() && isVisible()) {
         reject();
         return;
@@ -374,15 +410,39 @@ void frmIndicaAlarma::pDespuesDeCambiar() {
     pRefrescar();
 }
 
-frmIndicaAlarma& fFrmIndicaAlarma() {
+namespace {
+
+QPointer<frmIndicaAlarma>& fDialogo() {
     static QPointer<frmIndicaAlarma> dialogo;
+    return dialogo;
+}
+
+}  // namespace
+
+frmIndicaAlarma* fFrmIndicaAlarmaHecho() { return fDialogo().data(); }
+
+frmIndicaAlarma& fFrmIndicaAlarma() {
+    QPointer<frmIndicaAlarma>& dialogo = fDialogo();
     if (!dialogo) dialogo = new frmIndicaAlarma(gFrmOrugc ? gFrmOrugc->fWidget() : nullptr);
     return *dialogo;
 }
 
 std::int16_t fNuevoIndicadorAlarma() {
+    frmIndicaAlarma& d = fFrmIndicaAlarma();
+    if (d.isVisible()) {
+        // Open without modality beside the scheme: it ends its own work first (a
+        // question when it holds some), then gives way to the new indicator. Work kept
+        // open, or refused, leaves no new indicator.
+        const std::string modo = gModoDialogo;
+        if (!d.fTerminarTrabajo()) {
+            gModoDialogo = modo;
+            return 0;
+        }
+        if (d.isVisible()) d.reject();
+        gModoDialogo = modo;
+    }
     const std::int16_t antes = gNumIndicadores;
-    fFrmIndicaAlarma().pMostrar(true);
+    d.pMostrar(true);
     return gNumIndicadores > antes ? gNumIndicadores : std::int16_t{0};
 }
 

@@ -54,6 +54,13 @@ public:
     void reject() override;
     void pAntesDeCambiar() override;
     void pDespuesDeCambiar() override;
+    // The editor shown without modality ends its work before the case closes or a new
+    // indicator takes it: with nothing pending (the number being typed ended first), or
+    // not shown, true. With work pending the planner is asked (text 3732): "Sí" stores
+    // it as "Aceptar" does, with its checks (a refusal shows its message and answers
+    // false, the editor open); "No" drops it as "Cancelar" does; "Cancelar" answers
+    // false. A number being typed that its cell refuses answers false too.
+    bool fTerminarTrabajo();
 
 protected:
     FormElemento& fForm() override { return editor.form; }
@@ -68,12 +75,23 @@ private:
     void pRefrescar();
     void pAjustarGrilla();
     void pAceptar();
+    // "Aceptar": true when stored (the editor closed).
+    bool fAceptarYCerrar();
+    // After a command, in a case that can hold no indicator (an optimisation case): the
+    // editor closes, and work it held unaccepted is named (text 3731). True when closed.
+    bool fCerrarSinIndicadores();
     // The number being typed in the table ended as leaving its cell ends it (read and
     // checked by the cell's own check): false when the cell refused it (its message
     // shown, the cell back to what it held).
     bool fTerminarNumero();
     void pMoverElegidos(bool aSeleccion);
+
+    // Whether the editor held work not accepted when the command under way began.
+    bool pendienteAlCambiar_ = false;
 };
+
+// The editor when it has been made (none: nullptr); it is never made for the asking.
+frmIndicaAlarma* fFrmIndicaAlarmaHecho();
 
 // The editor of the open case (created on first use, a child of the scheme window).
 frmIndicaAlarma& fFrmIndicaAlarma();

@@ -418,7 +418,7 @@ TEST_F(ControlesCondu, OpcionesDelIndicador) {
     pElegirLimiteAnual(f, 0);
     EXPECT_EQ(f.OBActuaIndicador.elegida, 0);
     EXPECT_FALSE(f.OBActuaHabilitada[1]);
-    pElegirUltimoIndicador(f);
+    pElegirIndicadorTrasEditor(f, 0);
     EXPECT_EQ(f.CBindicaAlarma.indice, 1);
 }
 

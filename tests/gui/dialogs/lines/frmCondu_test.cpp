@@ -391,9 +391,13 @@ TEST_F(PruebaFrmCondu, NuevoIndicadorCancelado) {
     gIndicadoresAlarma[1].nombre = "Sequía";
     EXPECT_FALSE(fEditar(l, [this] {
         ASSERT_TRUE(d().CBnuevoIndicador->isEnabled());
+        const QString antes = d().CBindicaAlarma->currentText();
+        EXPECT_EQ(antes.toStdString(), fTexto(36));
         d().CBnuevoIndicador->click();
-        EXPECT_EQ(d().CBindicaAlarma->currentText(), "Sequía");
-        EXPECT_TRUE(d().OBActuaIndicador[0]->isEnabled());
+        // No indicator made there: the list keeps the planner's choice, refilled.
+        EXPECT_EQ(d().CBindicaAlarma->currentText(), antes);
+        EXPECT_EQ(d().CBindicaAlarma->count(), 2);
+        EXPECT_EQ(d().OBActuaIndicador[0]->isEnabled(), d().CBindicaAlarma->currentIndex() > 0);
         EXPECT_EQ(gModoDialogo, "Mostrar");
         d().CBcancelar->click();
     }));

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +45,7 @@
 #include "gui/dialogs/nodes/frmPrioridadesElem.h"
 #include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
 #include "support/caso_demostracion.h"
 #include "support/teclas_qt.h"
 
@@ -999,6 +1004,274 @@ TEST_F(PruebaRestricciones, VentanaDePrioridades) {
     gModificado = 0;
     ASSERT_TRUE(gFrmOrugc->fCerrar());
     EXPECT_FALSE(fHayPrioridades());
+}
+
+
+class TrabajoDelEditor : public PruebaRestricciones {
+protected:
+    // The program on a copy of the demonstration case (its saves connected), in language
+    // `idioma`, with indicator "Restricción 1" on the first reservoir, (0, 1) (100, 0.5),
+    // saved; the editor then shown on it without modality, with row 2's volume "250" typed
+    // and not left (or, `suelta`, a coefficient ".25" typed alone in row 3, which "Aceptar"
+    // refuses; or, without `teclear`, nothing typed). Answers the main window and the scheme
+    // file.
+    std::pair<frmMain*, std::string> fEditorConTrabajo(const std::filesystem::path& dentro, int idioma, bool suelta,
+                                                       bool teclear = true) {
+        std::filesystem::create_directories(dentro);
+        const std::string archivo = (fCopiarDemostracion(dentro) / "Cuenca.rhs").string();
+        frmMain* m = fIniciar("\"" + archivo + "\"", [](frmMain& f) {
+            pConectarShell(f);
+            pConectarArchivoEsquema();
+        });
+        EXPECT_NE(gFrmOrugc, nullptr);
+        m->mnuHerrIdioma[idioma]->trigger();
+        EXPECT_EQ(gIdioma, idioma);
+        gModoDialogo = "Agregar";
+        QTimer::singleShot(0, [] {
+            emit fFrmIndicaAlarma().lbElemDisp->itemDoubleClicked(fFrmIndicaAlarma().lbElemDisp->item(0));
+            Grilla& g = *fFrmIndicaAlarma().MSFlexGrid2;
+            for (auto [fila, col, texto] : {std::tuple{1, 1, "0"}, {1, 2, "1"}, {2, 1, "100"}, {2, 2, ".5"}})
+                g.pFijarTextMatrix(fila, col, texto);
+            fFrmIndicaAlarma().CBaceptar->click();
+        });
+        EXPECT_EQ(fNuevoIndicadorAlarma(), 1);
+        EXPECT_EQ(fGuardarCasoEn(archivo), ResultadoGuardar::Guardado);
+        EXPECT_EQ(gModificado, 0);
+        gModoDialogo = "Mostrar";
+        gIndiceElemDialogo = 0;
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        EXPECT_TRUE(fFrmIndicaAlarma().isVisible());
+        if (!teclear) return {m, archivo};
+        Grilla& g = *fFrmIndicaAlarma().MSFlexGrid2;
+        g.setFocus();
+        g.setCurrentCell(suelta ? 3 : 2, suelta ? 2 : 1);
+        pTeclas(&g, suelta ? ".25" : "250");
+        return {m, archivo};
+    }
+
+    // The program ended and its windows let go, whatever the row left open.
+    void pTerminar() {
+        interaccion.pLimpiar();
+        for (int i = 0; i < 4; ++i) interaccion.respuestas.push_back(Respuesta::No);
+        QList<QPointer<frmMain>> abiertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmMain*>(w)) abiertas << f;
+        for (auto& f : abiertas) delete f.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gFrmOrugc = nullptr;
+        interaccion.pLimpiar();
+    }
+};
+
+// The closing ("Cerrar", "Salir", the main window's close) with the indicator editor
+// holding row 2's volume 250 typed, not accepted, nothing else changed since the save,
+// in the three languages: the planner is asked about the editor's work, by its
+// indicator's name. "Sí" stores it (then the save question saves it), "No" drops it
+// (and nothing else asks), "Cancelar" keeps the case open with the number as typed; a
+// loose row that "Aceptar" refuses keeps the case open with its message. What the
+// case's file holds is what was answered.
+TEST_F(TrabajoDelEditor, ElCierrePreguntaPorLoQueElEditorNoAcepto) {
+    struct Cierre {
+        const char* nombre;
+        std::function<void(frmMain&)> cerrar;
+    };
+    const std::vector<Cierre> cierres{
+        {"Cerrar", [](frmMain&) { dynamic_cast<frmOrugc*>(gFrmOrugc)->mnuArchCerrar->trigger(); }},
+        {"Salir", [](frmMain&) { dynamic_cast<frmOrugc*>(gFrmOrugc)->mnuArchSalir->trigger(); }},
+        {"ventana principal", [](frmMain& m) { m.close(); }},
+    };
+    struct Fila {
+        const char* nombre;
+        std::vector<Respuesta> respuestas;
+        bool suelta;
+        bool cierra;
+        double guardado;
+    };
+    const std::vector<Fila> filas{
+        {"Sí", {Respuesta::Si, Respuesta::Si}, false, true, 250},
+        {"No", {Respuesta::No}, false, true, 100},
+        {"Cancelar", {Respuesta::Cancelar}, false, false, 100},
+        {"Sí, rechazado", {Respuesta::Si}, true, false, 100},
+    };
+    int vuelta = 0;
+    for (int idioma = 1; idioma <= 3; ++idioma)
+        for (const Cierre& c : cierres)
+            for (const Fila& f : filas) {
+                SCOPED_TRACE(std::string(c.nombre) + ", " + f.nombre + ", idioma " + std::to_string(idioma));
+                const auto [m, archivo] =
+                    fEditorConTrabajo(carpeta / ("vuelta" + std::to_string(++vuelta)), idioma, f.suelta);
+                ASSERT_NE(m, nullptr);
+                const QPointer<frmMain> principal(m);
+                const std::string indicador = gIndicadoresAlarma[1].nombre;
+                interaccion.pLimpiar();
+                interaccion.respuestas.assign(f.respuestas.begin(), f.respuestas.end());
+                c.cerrar(*m);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // The case closed, or the program ended with it.
+                const bool cerrado = gFrmOrugc == nullptr || principal.isNull() || !principal->isVisible();
+                // The question first; then "Aceptar"'s refusal, or the save question when
+                // "Sí" stored the work.
+                ASSERT_GE(interaccion.mostrados.size(), f.respuestas.size());
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3732, {indicador}));
+                if (f.respuestas.size() > 1 || f.suelta) {
+                    ASSERT_GE(interaccion.mostrados.size(), 2u);
+                    EXPECT_EQ(interaccion.mostrados[1].texto, f.suelta ? fTextoCon(1768, {"3"}) : fTexto(1747));
+                }
+                if (f.respuestas.size() == 1 && !f.suelta) {
+                    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+                }
+                EXPECT_EQ(cerrado, f.cierra);
+                if (!f.cierra) {
+                    ASSERT_NE(gFrmOrugc, nullptr);
+                    EXPECT_TRUE(d().isVisible());
+                    EXPECT_EQ(d().MSFlexGrid2->TextMatrix(f.suelta ? 3 : 2, f.suelta ? 2 : 1).trimmed().toDouble(),
+                              f.suelta ? 0.25 : 250);
+                    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][2], 100);
+                }
+                pTerminar();
+                ASSERT_TRUE(fAbrirCaso(archivo).exito);
+                ASSERT_EQ(gNumIndicadores, 1);
+                EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][2], f.guardado);
+                pReiniciarAplicacion();
+            }
+}
+
+// "Nuevo indicador ..." of "Canal Alto"'s dialog and of "Toma Azud"'s, with the
+// indicator editor open without modality: with nothing pending, and with row 2's
+// volume 250 typed and not accepted, answered "Sí" (stored), "No" (dropped) or
+// "Cancelar" (kept, no new indicator). The planner gets the editor on a new indicator
+// as with the editor closed; the element's list then chooses the indicator made there,
+// or keeps "ninguno" when none was made; "Aceptar" stores that on the element.
+TEST_F(TrabajoDelEditor, NuevoIndicadorConElEditorAbiertoSinModo) {
+    struct Elemento {
+        const char* etiqueta;
+        std::function<std::int16_t()> indicador;
+    };
+    const std::vector<Elemento> elementos{
+        {"Canal Alto",
+         [] {
+             for (long j = 1; j <= gNumCondu1; ++j)
+                 if (gCondu1[j].nombre == "Canal Alto") return gCondu1[j].indicadorAlarma;
+             return std::int16_t{-1};
+         }},
+        {"Toma Azud",
+         [] {
+             for (long k = 1; k <= gNumTomas; ++k)
+                 if (gTomas[k].nombre == "Toma Azud") return gTomas[k].indicadorAlarma;
+             return std::int16_t{-1};
+         }},
+    };
+    struct Fila {
+        const char* nombre;
+        bool tecleado;
+        std::optional<Respuesta> respuesta;  // to the question about the editor's work
+        bool nuevoAceptado;   // the new indicator, when its editor shows, accepted
+        bool editorNuevo;     // the editor showed on a new indicator
+        double guardado;      // indicator 1's point 2 afterwards
+    };
+    const std::vector<Fila> filas{
+        {"nada pendiente, aceptado", false, std::nullopt, true, true, 100},
+        {"nada pendiente, cancelado", false, std::nullopt, false, true, 100},
+        {"Sí", true, Respuesta::Si, true, true, 250},
+        {"No", true, Respuesta::No, false, true, 100},
+        {"Cancelar", true, Respuesta::Cancelar, true, false, 100},
+    };
+    int vuelta = 0;
+    for (const Elemento& e : elementos)
+        for (const Fila& f : filas) {
+            SCOPED_TRACE(std::string(e.etiqueta) + ", " + f.nombre);
+            const auto [m, archivo] =
+                fEditorConTrabajo(carpeta / ("v" + std::to_string(++vuelta)), 1, false, f.tecleado);
+            ASSERT_NE(m, nullptr);
+            Grilla& g = *d().MSFlexGrid2;
+            const std::string indicador = gIndicadoresAlarma[1].nombre;
+            interaccion.pLimpiar();
+            if (f.respuesta) interaccion.respuestas.push_back(*f.respuesta);
+            bool editorNuevo = false;
+            std::string elegido;
+            pSeleccionar(1, fLineaDeEtiqueta(e.etiqueta));
+            QTimer::singleShot(0, [&] {
+                auto* dialogo = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialogo, nullptr);
+                auto* nuevo = dialogo->findChild<QPushButton*>("CBnuevoIndicador");
+                ASSERT_NE(nuevo, nullptr);
+                QTimer::singleShot(0, [&] {
+                    editorNuevo = QApplication::activeModalWidget() == &d() && d().TBnombre->isVisible();
+                    if (!editorNuevo) return;
+                    if (f.nuevoAceptado) {
+                        pLlenarNuevo();
+                        d().CBaceptar->click();
+                    } else {
+                        d().CBcancelar->click();
+                    }
+                });
+                nuevo->click();
+                QApplication::processEvents();
+                elegido = dialogo->findChild<QComboBox*>("CBindicaAlarma")->currentText().toStdString();
+                dialogo->findChild<QPushButton*>("CBaceptar")->click();
+            });
+            fEditarSeleccion();
+            EXPECT_EQ(editorNuevo, f.editorNuevo);
+            const bool creado = f.editorNuevo && f.nuevoAceptado;
+            EXPECT_EQ(gNumIndicadores, creado ? 2 : 1);
+            EXPECT_EQ(elegido, creado ? gIndicadoresAlarma[2].nombre : fTexto(36));
+            EXPECT_EQ(e.indicador(), creado ? 2 : 0);
+            EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][2], f.guardado);
+            ASSERT_GE(interaccion.mostrados.size(), f.tecleado ? 1u : 0u);
+            if (f.tecleado) {
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3732, {indicador}));
+            }
+            // "Cancelar" keeps the editor beside the scheme with the number as typed.
+            EXPECT_EQ(d().isVisible(), f.respuesta == Respuesta::Cancelar);
+            if (f.respuesta == Respuesta::Cancelar) {
+                EXPECT_EQ(g.TextMatrix(2, 1).trimmed(), "250");
+            }
+            pTerminar();
+            pReiniciarAplicacion();
+        }
+}
+
+// The editor preparing a new indicator, rows typed, and the case converted to
+// optimisation (which holds no indicator): the editor closes, the message naming the
+// indicator whose work was not stored; the case converted holds no indicator, saved
+// and opened again. With nothing typed it closes without a word.
+TEST_F(TrabajoDelEditor, LaConversionAOptimizacionCierraElEditor) {
+    int vuelta = 0;
+    for (const bool tecleado : {true, false}) {
+        SCOPED_TRACE(tecleado ? "filas tecleadas" : "nada tecleado");
+        const auto dentro = carpeta / ("v" + std::to_string(++vuelta));
+        std::filesystem::create_directories(dentro / "opti");
+        const std::string archivo = (fCopiarDemostracion(dentro) / "Cuenca.rhs").string();
+        frmMain* m = fIniciar("\"" + archivo + "\"", [](frmMain& f) {
+            pConectarShell(f);
+            pConectarArchivoEsquema();
+        });
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(gFrmOrugc, nullptr);
+        gModoDialogo = "Agregar";
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        ASSERT_TRUE(d().isVisible());
+        const std::string indicador = d().TBnombre->text().toStdString();
+        if (tecleado) pLlenarNuevo();
+        interaccion.pLimpiar();
+        const std::string opti = (dentro / "opti/Cuenca.rho").string();
+        interaccion.archivos.push_back(opti);
+        auto* esquema = dynamic_cast<frmOrugc*>(gFrmOrugc);
+        ASSERT_NE(esquema, nullptr);
+        esquema->mnuConvertir->trigger();
+        ASSERT_EQ(gModo, "Opti");
+        EXPECT_FALSE(d().isVisible());
+        EXPECT_EQ(gNumIndicadores, 0);
+        std::vector<std::string> textos;
+        for (const auto& x : interaccion.mostrados) textos.push_back(x.texto);
+        const bool nombrado =
+            std::find(textos.begin(), textos.end(), fTextoCon(3731, {indicador})) != textos.end();
+        EXPECT_EQ(nombrado, tecleado);
+        pTerminar();
+        ASSERT_TRUE(fAbrirCaso(opti).exito);
+        EXPECT_EQ(gNumIndicadores, 0);
+        pReiniciarAplicacion();
+    }
 }
 
 }  // namespace
