@@ -560,6 +560,7 @@ void frmCurvasDemanda::pCambioClase() {
         return;
     }
     pLlenarListaElementos();
+    pSeguirListado();
 }
 
 void frmCurvasDemanda::pCambioNoNulos() {
@@ -569,6 +570,16 @@ void frmCurvasDemanda::pCambioNoNulos() {
         return;
     }
     pLlenarListaElementos();
+    pSeguirListado();
+}
+
+void frmCurvasDemanda::pSeguirListado() {
+    for (int i = 0; i < lbElementos->count(); ++i)
+        if (actual_ > 0 && lbElementos->item(i)->data(Qt::UserRole).toLongLong() == actual_) {
+            pMostrarElegidas({actual_});
+            return;
+        }
+    pVaciar();
 }
 
 void frmCurvasDemanda::pFijarActual(long posicion) {

@@ -155,6 +155,9 @@ private:
     // planner: the number being typed ends first; refused, the control goes back.
     void pCambioClase();
     void pCambioNoNulos();
+    // The list filled again by the planner: the element shown stays shown when listed,
+    // else none is shown (its grid, equation and evaluation empty).
+    void pSeguirListado();
     void pFijarActual(long posicion);
     // Selects the entry named `elegido_`; false when none.
     bool pElegirPorNombre();

@@ -31,6 +31,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -38,6 +39,7 @@
 #include "core/base/textos.h"
 #include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
+#include "core/case/periodos.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -54,6 +56,9 @@
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/base/grilla.h"
+#include "gui/base/rotulos.h"
+#include "gui/app/frmGeneral.h"
+#include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/economics/frmCurvasDemanda.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
@@ -545,7 +550,9 @@ TEST_F(EditorEcoSigueCaso, DosElementosDeUnNombre) {
     for (const FilaGemelos& f : fFilasGemelos()) {
         SCOPED_TRACE(f.caso);
         ASSERT_NO_FATAL_FAILURE(pAbrir());
-        if (!f.oculto) ASSERT_NO_FATAL_FAILURE(f.gemelo(*this));
+        if (!f.oculto) {
+            ASSERT_NO_FATAL_FAILURE(f.gemelo(*this));
+        }
         const ClaveElemento k0 = fClaveDibujada(f.tipo, fDibujado(f.tipo, f.mostrado));
         ASSERT_NE(k0.first, 0);
         ed->pMostrarEn("");
@@ -754,6 +761,162 @@ TEST_F(EditorEcoSigueCaso, LaCuentaDeCadaComandoEsLoQueHizo) {
             }
         }
     }
+}
+
+// The button of the economic editor's month named `nombre` (0: none).
+int fBotonMes(frmCurvasDemanda& ed, const std::string& nombre) {
+    for (int i = 1; i <= 12; ++i)
+        if (ed.obMes[i]->isVisible() && ed.obMes[i]->text().toStdString() == nombre) return i;
+    return 0;
+}
+
+// Both editors shown, the general definitions' first month changed (October to
+// November) and accepted: each shows the periods by the names the case gives them now,
+// and a coefficient and an indicator's table typed under "nov" are stored at the
+// period the case calls "nov", and open again there.
+TEST_F(EditorEcoSigueCaso, ElPrimerMesCambiadoRenombraLosPeriodosDeAmbosEditores) {
+    ASSERT_NO_FATAL_FAILURE(pAbrir());
+    ASSERT_EQ(gMesInicial, 10);
+    ed->pMostrarEn("");
+    ASSERT_NO_FATAL_FAILURE(pElegir("Regadío Vega Alta"));
+    const long q = ed->fElementoActual();
+    const ClaveElemento vega{gListaElementos[q].clase, gListaElementos[q].numero};
+    if (!ed->chbExpandir->isChecked()) ed->chbExpandir->click();
+    ASSERT_TRUE(ed->chbExpandir->isChecked());
+    gModoDialogo = "Agregar";
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    frmIndicaAlarma& d = fFrmIndicaAlarma();
+    ASSERT_TRUE(d.isVisible());
+    emit d.lbElemDisp->itemDoubleClicked(d.lbElemDisp->item(0));
+    d.OBmeses[1]->click();
+    ASSERT_EQ(d.CBmeses->itemText(0).toStdString(), fTexto(69));  // "oct"
+
+    pAlMostrarse([this] {
+        frmGeneral& g = fFrmGeneral();
+        // One year fewer, so that the inflow file still covers the period.
+        g.TBnAnios->setText(QString::number(g.TBnAnios->text().toInt() - 1));
+        g.LBmesIni->setCurrentIndex(10);
+        g.CBaceptar->click();
+        if (g.isVisible()) {
+            for (const auto& m : interaccion.mostrados) ADD_FAILURE() << m.texto;
+            g.CBcancelar_Click();
+        }
+    });
+    pMostrarGeneral();
+    QApplication::processEvents();
+    ASSERT_EQ(gMesInicial, 11);
+    const std::string nov = fTexto(70);
+    ASSERT_EQ(gNombresMeses[1], nov);
+    for (int m = 1; m <= gPeriodosAnio; ++m) {
+        EXPECT_EQ(ed->obMes[m]->text().toStdString(), gNombresMeses[m]) << m;
+        EXPECT_EQ(d.CBmeses->itemText(m - 1).toStdString(), gNombresMeses[m]) << m;
+    }
+    // A coefficient under "nov".
+    const int boton = fBotonMes(*ed, nov);
+    ASSERT_GT(boton, 0);
+    ed->obMes[boton]->click();
+    Grilla& g = *ed->MSFlexGrid1;
+    g.setCurrentCell(1, boton);
+    g.pFijarRow(1);
+    g.pFijarCol(boton);
+    for (QChar c : QString("3.5\r")) {
+        QKeyEvent k(QEvent::KeyPress, c == u'\r' ? Qt::Key_Return : 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&g, &k);
+    }
+    EXPECT_EQ(gCoefEco(q, 1, 1), 3.5);
+    // A table under each period, 250 under "nov".
+    ASSERT_GE(d.CBmeses->findText(QString::fromStdString(nov)), 0);
+    for (int periodo = 0; periodo < d.CBmeses->count(); ++periodo) {
+        d.CBmeses->setCurrentIndex(periodo);
+        emit d.CBmeses->activated(periodo);
+        const char* volumen = d.CBmeses->itemText(periodo).toStdString() == nov ? "250" : "100";
+        for (auto [fila, col, texto] : {std::tuple{1, 1, "0"}, {1, 2, "1"}, {2, 1, volumen}, {2, 2, ".5"}})
+            d.MSFlexGrid2->pFijarTextMatrix(fila, col, texto);
+    }
+    interaccion.pLimpiar();
+    d.CBaceptar->click();
+    for (const auto& m : interaccion.mostrados) ADD_FAILURE() << m.texto;
+    ASSERT_FALSE(d.isVisible());
+    ASSERT_EQ(gNumIndicadores, 1);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[1], 2);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][1][2], 250);
+
+    // Saved at the closing, opened again.
+    interaccion.pLimpiar();
+    for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::Si);
+    ASSERT_TRUE(e->fCerrar());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pReiniciarCaso();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    ASSERT_TRUE(fCargarEco(fRutaEnCarpeta(gCarpetaCaso, "EcuaPrecio.txt")));
+    EXPECT_EQ(gMesInicial, 11);
+    const long r = fPosicionEnLista(vega.first, vega.second);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(gCoefEco(r, 1, 1), 3.5);
+    ASSERT_EQ(gNumIndicadores, 1);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[1], 2);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][1][2], 250);
+    pReiniciarCaso();
+    pCerrar(principal);
+}
+
+// The stale copies: the economic editor's class list keeps the planner's choice
+// through a command and changes of language, and its calculator shows no value with
+// no element shown; the indicator editor's periods, captions and headings follow the
+// language.
+TEST_F(EditorEcoSigueCaso, NadaViejoQuedaEnLosEditores) {
+    ASSERT_NO_FATAL_FAILURE(pAbrir());
+    ed->pMostrarEn("");
+    ASSERT_NO_FATAL_FAILURE(pElegir("Canal Alto"));
+    ASSERT_EQ(ed->CBtipoEle->currentIndex(), 0);  // "todos"
+    const std::string todos = ed->CBtipoEle->currentText().toStdString();
+    // A command: the list stays on "todos".
+    ASSERT_NO_FATAL_FAILURE(pRenumerarEn(kClaseUsos, {3, 2, 1}));
+    EXPECT_EQ(ed->CBtipoEle->currentText().toStdString(), todos);
+    EXPECT_EQ(ed->tbNombreElem->text(), "Canal Alto");
+    // The reservoirs chosen, then another language: the list stays on the reservoirs.
+    int embalses = -1;
+    for (int i = 0; i < ed->CBtipoEle->count(); ++i)
+        if (fClaseDeTextoEco(ed->CBtipoEle->itemText(i).toStdString()) == 1) embalses = i;
+    ASSERT_GE(embalses, 0);
+    ed->CBtipoEle->setCurrentIndex(embalses);
+    QApplication::processEvents();
+    principal->mnuHerrIdioma[2]->trigger();
+    ASSERT_EQ(gIdioma, 2);
+    EXPECT_EQ(fClaseDeTextoEco(ed->CBtipoEle->currentText().toStdString()), 1);
+    EXPECT_EQ(ed->CBtipoEle->currentText().toStdString(), fTexto(49));
+    // An element shown with its value calculated; then no element shown.
+    ASSERT_NO_FATAL_FAILURE(pElegir("Embalse La Peña"));
+    ed->tbX->setText("5");
+    QApplication::processEvents();
+    ASSERT_TRUE(ed->lValor->text().contains(QRegularExpression("[0-9]"))) << ed->lValor->text().toStdString();
+    int usos = -1;
+    for (int i = 0; i < ed->CBtipoEle->count(); ++i)
+        if (fClaseDeTextoEco(ed->CBtipoEle->itemText(i).toStdString()) == 8) usos = i;
+    ASSERT_GE(usos, 0);
+    ed->CBtipoEle->setCurrentIndex(usos);
+    QApplication::processEvents();
+    EXPECT_EQ(ed->fElementoActual(), 0);
+    EXPECT_TRUE(ed->tbNombreElem->text().isEmpty());
+    EXPECT_FALSE(ed->lValor->text().contains(QRegularExpression("[0-9]"))) << ed->lValor->text().toStdString();
+
+    // The indicator editor shown, then the language changed under it.
+    gModoDialogo = "Agregar";
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    frmIndicaAlarma& d = fFrmIndicaAlarma();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.CBmeses->itemText(0).toStdString(), gNombresMeses[1]);
+    principal->mnuHerrIdioma[3]->trigger();
+    ASSERT_EQ(gIdioma, 3);
+    ASSERT_TRUE(d.isVisible());
+    pNombresPeriodos();
+    EXPECT_EQ(d.CBmeses->itemText(0).toStdString(), gNombresMeses[1]);
+    EXPECT_EQ(d.CBmeses->itemText(0).toStdString(), fTexto(69));
+    EXPECT_EQ(d.Ldisponibles->text().toStdString(), fSinMarcador(fTextoQt(1005)).toStdString());
+    EXPECT_EQ(d.MSFlexGrid2->TextMatrix(0, 1).toStdString(), fTexto(1013));
+    EXPECT_EQ(fClaseDeTextoEco(ed->CBtipoEle->currentText().toStdString()), 8);
+    d.CBcancelar->click();
+    gIdioma = 1;
 }
 
 // The editor alone on the demonstration case, for its own controls.
