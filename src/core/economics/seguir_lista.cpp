@@ -73,22 +73,29 @@ void pMoverFilas(const std::vector<long>& origen, const MapaElementos& mapa, boo
     gTablasEco.gEcoRenumerado = viejas.gEcoRenumerado || renumerado;
 }
 
-// The tables follow the list reordered in place (`pSeguirPosiciones`).
-void pSeguirPosicionesEco(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
+// The map of the list reordered in place: the entry now at position q was at
+// `desde`[q] of `anterior`; an entry that did not move keeps its class and number.
+MapaElementos fMapaPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
+    const long n = std::min<long>(desde.ultimo(), gListaElementos.ultimo());
+    std::map<Clave, Clave> movidos;
+    for (long q = 1; q <= n; ++q) {
+        const long p = desde[q];
+        if (p < 1 || p >= static_cast<long>(anterior.size())) continue;
+        const tElementoLista& a = anterior[static_cast<std::size_t>(p)];
+        movidos.emplace(Clave{a.clase, a.numero}, Clave{gListaElementos[q].clase, gListaElementos[q].numero});
+    }
+    return [movidos = std::move(movidos)](std::int16_t clase, std::int16_t numero) -> std::optional<Clave> {
+        const auto it = movidos.find({clase, numero});
+        return it == movidos.end() ? Clave{clase, numero} : it->second;
+    };
+}
+
+// The tables follow the list reordered in place (`pSeguirPosiciones`) by `mapa`.
+void pSeguirPosicionesEco(const Arreglo<std::int16_t>& desde, const MapaElementos& mapa) {
     if (!gTablasEco.gEcoCargado) return;
     const long n = std::min<long>(desde.ultimo(), gListaElementos.ultimo());
     std::vector<long> origen(static_cast<std::size_t>(n) + 1, 0);
     for (long q = 1; q <= n; ++q) origen[static_cast<std::size_t>(q)] = desde[q];
-    // Old key -> new key through the positions.
-    auto mapa = [&](std::int16_t clase, std::int16_t numero) -> std::optional<Clave> {
-        for (long q = 1; q <= n; ++q) {
-            const long p = desde[q];
-            if (p >= 1 && p < static_cast<long>(anterior.size()) && anterior[static_cast<std::size_t>(p)].clase == clase &&
-                anterior[static_cast<std::size_t>(p)].numero == numero)
-                return Clave{gListaElementos[q].clase, gListaElementos[q].numero};
-        }
-        return Clave{clase, numero};
-    };
     pMoverFilas(origen, mapa, true);
 }
 
@@ -119,15 +126,12 @@ void pSeguirListaElementosEco(const MapaElementos& mapa) {
     pMoverFilas(origen, mapa, renumerado);
 }
 
-// Within a command the notice at its end tells the windows.
+// Within a command the notice at its end tells the windows; outside one the change
+// is told as a command that moved nothing.
 void pAvisarLista() {
     if (fCambiandoCaso()) return;
-    if (const auto& aviso = fAvisoListaElementos()) aviso();
+    const CambioCaso aviso;
 }
-
-// Conduits of every type are one kind: a change of type or a conversion moves a
-// conduit between their classes.
-int fGenero(std::int16_t clase) { return clase >= 2 && clase <= 6 ? 2 : clase; }
 
 long fEntradas() { return std::min<long>(gNumElemLista, gListaElementos.ultimo()); }
 
@@ -207,17 +211,15 @@ void pDevolverApartadas() {
 
 }  // namespace
 
-std::function<void()>& fAvisoListaElementos() {
-    static std::function<void()> aviso;
-    return aviso;
-}
-
 void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
-    pSeguirPosicionesEco(anterior, desde);
+    const MapaElementos mapa = fMapaPosiciones(anterior, desde);
+    pAnotarMapa(mapa);
+    pSeguirPosicionesEco(desde, mapa);
     pAvisarLista();
 }
 
 void pSeguirListaElementos(const MapaElementos& mapa) {
+    pAnotarMapa(mapa);
     pSeguirListaElementosEco(mapa);
     pAvisarLista();
 }
@@ -280,6 +282,7 @@ void SeguirFuncionesTomas::pSeguir(const MapaElementos& resto, bool siempre) {
     if (gTablasEco.gEcoCargado)
         for (const SeguimientoTomas::Movida& m : movidas)
             if (m.ahora.uso == 0 && m.entrada != 0) pApartar(m.antes, m.entrada);
+    pAnotarMapa(mapa);
     pSeguirListaElementosEco(mapa);
     pDevolverApartadas();
     pAvisarLista();
@@ -288,27 +291,19 @@ void SeguirFuncionesTomas::pSeguir(const MapaElementos& resto, bool siempre) {
 ElementoSeguido fElementoSeguido(long posicion) {
     if (posicion < 1 || posicion > fEntradas()) return {};
     const tElementoLista& e = gListaElementos[posicion];
-    ElementoSeguido s{e.clase, e.numero, e.nombre, 0};
-    for (long q = 1; q <= posicion; ++q)
-        if (fGenero(gListaElementos[q].clase) == fGenero(e.clase) && gListaElementos[q].nombre == e.nombre) ++s.orden;
-    return s;
+    return {e.clase, e.numero};
 }
 
 long fPosicionSeguida(const ElementoSeguido& e) {
-    if (e.orden < 1) return 0;
-    const long n = fEntradas();
-    for (long q = 1; q <= n; ++q) {
-        const tElementoLista& x = gListaElementos[q];
-        if (x.clase == e.clase && x.numero == e.numero && x.nombre == e.nombre) return q;
-    }
-    // An entry without a name is known by its class and number alone.
-    if (e.nombre.empty()) return 0;
-    int orden = 0;
-    for (long q = 1; q <= n; ++q)
-        if (fGenero(gListaElementos[q].clase) == fGenero(e.clase) && gListaElementos[q].nombre == e.nombre &&
-            ++orden == e.orden)
-            return q;
-    return 0;
+    if (e.clase == 0) return 0;
+    const std::int16_t q = fPosicionEnLista(e.clase, e.numero);
+    return q > 0 ? q : 0;
+}
+
+ElementoSeguido fSeguidoTrasCambio(const ElementoSeguido& e) {
+    if (e.clase == 0) return {};
+    const auto destino = fDestinoTrasCambio({e.clase, e.numero});
+    return destino ? ElementoSeguido{destino->first, destino->second} : ElementoSeguido{};
 }
 
 bool& fSeguimientoSuspendido() {

@@ -5,7 +5,10 @@
 // economic tables goes with its element (by class code and number, through an
 // old-to-new map); a deleted element's row goes and a new element gets an empty row.
 // When the functions are loaded and an element changed its number or went, the next case save writes the
-// price-equation file again with the new numbers.
+// price-equation file again with the new numbers. Every such map is also composed into
+// the account of the command under way (`pAnotarMapa`, core/case/cambio_caso.h), by
+// which the windows beside the scheme keep their elements: one map, so that the rows and
+// the windows never disagree.
 
 #include <cstdint>
 #include <functional>
@@ -15,14 +18,11 @@
 #include <vector>
 
 #include "core/base/arreglo.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/registros.h"
 #include "core/case/tomas.h"
 
 namespace velk {
-
-// The new class code and number of an element named by its old ones; none when
-// the element is gone.
-using MapaElementos = std::function<std::optional<std::pair<std::int16_t, std::int16_t>>(std::int16_t, std::int16_t)>;
 
 // The list was reordered in place: the entry now at position q was at `desde`[q],
 // and `anterior` is the list before.
@@ -67,28 +67,24 @@ private:
     std::vector<tElementoLista> lista_;  // the flat list as it stood (functions not read)
 };
 
-// Run after every change of the flat list by these routines that is not part of a
-// command on the case (an element renamed by its dialog or its label keeps its class
-// and number): the open economic properties editor follows the list at once. Within a
-// command (`CambioCaso`) it is not run: the notice at the command's end tells the
-// windows instead.
-std::function<void()>& fAvisoListaElementos();
+// The flat list changed outside a command on the case (an element renamed by its
+// dialog or its label keeps its class and number) is told to the windows beside the
+// scheme as a command that moved nothing; within a command its notice at the end
+// tells them.
 
-// Who an entry of the flat list is, as a window beside the scheme holds it across a
-// command that changes the case: its class, number and name, and which of the entries
-// of its name and kind it is (names may repeat).
+// An entry of the flat list as a window beside the scheme holds it: its class and
+// number (class 0: none). Across a command it is carried by the command's account
+// (`fSeguidoTrasCambio`), never found again by its name.
 struct ElementoSeguido {
     std::int16_t clase = 0, numero = 0;
-    std::string nombre;
-    int orden = 0;  // 0: none
+    bool operator==(const ElementoSeguido&) const = default;
 };
 // The entry at flat-list position `posicion` (none outside the list).
 ElementoSeguido fElementoSeguido(long posicion);
-// Where `e` is in the flat list now: the entry of its class, number and name, or else
-// the entry of its name among those of its kind (a conduit of any type) that holds
-// its place among them; 0 when it is gone. Renumberings, deletions of other
-// elements, a conduit's change of type, a conversion and every give-back keep names.
+// Where `e` is in the flat list now, by its class and number; 0 when none.
 long fPosicionSeguida(const ElementoSeguido& e);
+// `e` as the command just ended moved it (none when it went).
+ElementoSeguido fSeguidoTrasCambio(const ElementoSeguido& e);
 
 // While a command is made of several steps (a conduit-type change removes and adds a
 // record), the record removal leaves the list to the command's own step.

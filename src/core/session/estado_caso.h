@@ -9,7 +9,8 @@
 // The list has two parts. First every table a save may change (its topology step,
 // renumberings and writers change the tables on the way): the records and counts, the
 // drawing, the names of the case's files, the companion, option, series and economic
-// data and the editing state that follows the drawing. Then the rest of the open
+// data, the editing state that follows the drawing and the account of where the
+// command under way moved the elements (core/case/cambio_caso.h). Then the rest of the open
 // case's tables, which the save leaves alone: the scheme window's and the dialogs'
 // state, the results, the charts and an outside scheme's records.
 
@@ -19,6 +20,7 @@
 
 #include "core/app/general.h"
 #include "core/case/archopt.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -72,7 +74,10 @@ inline auto fTablasDelGuardado() {
                       TablaCaso{gTablasNombresArch, pReiniciarNombresArch},
                       TablaCaso{gTablasGeneral, pReiniciarGeneral},
                       TablaCaso{gTablasOpt, pReiniciarTablasOpt},
-                      TablaCaso{gTablasEco, pReiniciarTablasEco}};
+                      TablaCaso{gTablasEco, pReiniciarTablasEco},
+                      // Where the command under way moved the elements: given back
+                      // with the case, ended by the reset.
+                      TablaCaso{gCuentaCambio(), pReiniciarCuentaCambio}};
 }
 
 // The rest of the open case's tables.

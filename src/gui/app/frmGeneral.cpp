@@ -32,6 +32,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/periodos.h"
@@ -965,6 +966,10 @@ void frmGeneral::CBaceptar_Click() {
     std::int16_t ok = 0;
     pValidarDefiniciones(ok);
     if (ok == 0) return;
+    // The windows beside the scheme hear the definitions stored (the first month
+    // renames the periods): their numbers being typed end first, on the periods they
+    // were typed under.
+    const CambioCaso cambio;
     // A file refused at its choice that "Aceptar" takes gets the notice its choice
     // would have given.
     if (!rutaArchivo[0].empty() && !apoAvisado_ && fArchApoAGuardar() == rutaArchivo[0])

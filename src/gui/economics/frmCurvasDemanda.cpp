@@ -91,16 +91,9 @@ frmCurvasDemanda::frmCurvasDemanda(QWidget* padre) : QWidget(padre, Qt::Window) 
     cbEcu->addItems({"X", "Y"});
     cbEcu->setCurrentIndex(0);
     pNombresIdioma();
-    // An element renamed while the window is open shows at once (a command that
-    // changes the case tells the window by its notice).
-    fAvisoListaElementos() = AvisoLista{this};
 }
 
-// The hook goes with its window: one that another window put in place stays.
-frmCurvasDemanda::~frmCurvasDemanda() {
-    const auto* aviso = fAvisoListaElementos().target<AvisoLista>();
-    if (aviso && aviso->editor == this) fAvisoListaElementos() = nullptr;
-}
+frmCurvasDemanda::~frmCurvasDemanda() = default;
 
 void frmCurvasDemanda::pConstruir() {
     auto* principal = new QVBoxLayout(this);
@@ -371,6 +364,11 @@ void frmCurvasDemanda::pNombresIdioma() {
     LtipoEle->setText(Q(fRecortar(fTexto(756))));
     frEjesGraf->setTitle(fSinMarcador(fTextoQt(1040)));
     pNombresPeriodos();
+    pNombresMeses();
+    pAnotarRotulada(this);
+}
+
+void frmCurvasDemanda::pNombresMeses() {
     for (int i = 1; i <= 12; ++i) {
         const bool hay = i <= gPeriodosAnio && i <= gNombresMeses.ultimo();
         obMes[i]->setText(hay ? Q(gNombresMeses[i]) : QString());
@@ -384,7 +382,6 @@ void frmCurvasDemanda::pNombresIdioma() {
     if (anchoDisposicion_ == 6900)
         MSFlexGrid1->pFijarTextMatrix(0, 1, chbValAnuales->isChecked() ? QString() : fTextoQt(39));
     lmes->setText(fRotuloMes());
-    pAnotarRotulada(this);
 }
 
 bool frmCurvasDemanda::fCajaLeida(QLineEdit* caja) {
@@ -409,13 +406,17 @@ void frmCurvasDemanda::pMostrarEn(const std::string& elegido) {
     pActivar();
 }
 
-void frmCurvasDemanda::pActivar() {
+void frmCurvasDemanda::pSeguirModo() {
     const bool sim = gModo != "Opti";
     chbValAnuales->setVisible(sim);
     if (!sim) {
         chbValAnuales->setChecked(false);
         cbMensualizar->setEnabled(false);
     }
+}
+
+void frmCurvasDemanda::pActivar() {
+    pSeguirModo();
     // Captions follow a change of language whatever the edit state.
     if (fDebeRotular(this)) pNombresIdioma();
     const bool cambio = pSeguirListaCaso();
@@ -449,52 +450,54 @@ void frmCurvasDemanda::pActivar() {
 }
 
 void frmCurvasDemanda::pRellenarListas() {
-    const QString clase = CBtipoEle->currentText();
+    const std::int16_t clase = claseListada_;
     {
         const QSignalBlocker b(CBtipoEle);
         pLlenarComboClases(*CBtipoEle, 1, 1, 0, 1, 0);
     }
-    CBtipoEle->setCurrentIndex(std::max(0, CBtipoEle->findText(clase)));
-    pLlenarListaElementos();
-}
-
-void frmCurvasDemanda::pSeguirCambioLista() {
-    // Hidden, its next showing follows the list.
-    if (!isVisible()) return;
-    // The entries chosen, by class and number, and the name shown.
-    std::vector<long> elegidas;
-    for (const QListWidgetItem* it : lbElementos->selectedItems()) {
-        const QPoint clave = it->data(kRolClave).toPoint();
-        const long q = fPosicionEnLista(static_cast<std::int16_t>(clave.x()), static_cast<std::int16_t>(clave.y()));
-        if (q > 0) elegidas.push_back(q);
+    int indice = 0;
+    for (int i = 0; i < CBtipoEle->count(); ++i)
+        if (fClaseDeTextoEco(CBtipoEle->itemText(i).toStdString()) == clase) {
+            indice = i;
+            break;
+        }
+    {
+        const QSignalBlocker b(CBtipoEle);
+        CBtipoEle->setCurrentIndex(indice);
     }
-    const QString nombreAntes = tbNombreElem->text();
-    if (!pSeguirListaCaso()) return;
-    // The element chosen on the scheme keeps being chosen under its new name.
-    if (actual_ > 0 && !elegido_.empty() && elegido_ == nombreAntes.toStdString())
-        elegido_ = gListaElementos[actual_].nombre;
-    pRellenarListas();
-    if (actual_ > 0) pMostrarElegidas(elegidas);
+    pLlenarListaElementos();
 }
 
 void frmCurvasDemanda::pAntesDeCambiar() {
     pTerminarNumero();
-    // The entries chosen together, by who they are (a list that no longer matches the
-    // case is filled again after the command, with the element shown alone).
+    // The entries chosen together, by class and number.
     elegidosAntes_.clear();
-    if (!isVisible() || !fListaAlDia()) return;
-    for (const QListWidgetItem* it : lbElementos->selectedItems())
-        elegidosAntes_.push_back(fElementoSeguido(it->data(Qt::UserRole).toLongLong()));
+    nombreAntes_ = actual_ > 0 ? gListaElementos[actual_].nombre : std::string();
+    if (!isVisible()) return;
+    for (const QListWidgetItem* it : lbElementos->selectedItems()) {
+        const QPoint clave = it->data(kRolClave).toPoint();
+        elegidosAntes_.push_back({static_cast<std::int16_t>(clave.x()), static_cast<std::int16_t>(clave.y())});
+    }
 }
 
 void frmCurvasDemanda::pDespuesDeCambiar() {
-    pFijarActual(fPosicionSeguida(seguido_));
+    // Each element where the command's own account says it went.
+    pFijarActual(fPosicionSeguida(fSeguidoTrasCambio(seguido_)));
     std::vector<long> elegidas;
     for (const ElementoSeguido& e : elegidosAntes_)
-        if (const long q = fPosicionSeguida(e); q > 0) elegidas.push_back(q);
+        if (const long q = fPosicionSeguida(fSeguidoTrasCambio(e)); q > 0) elegidas.push_back(q);
     elegidosAntes_.clear();
+    // The element chosen on the scheme keeps being chosen under its new name.
+    if (actual_ > 0 && !elegido_.empty() && elegido_ == nombreAntes_) elegido_ = gListaElementos[actual_].nombre;
+    // The captions and the months' names as the case and the language have them now.
+    if (fDebeRotular(this)) pNombresIdioma();
+    else pNombresMeses();
+    pSeguirModo();
     // Hidden, its next showing fills the lists again and shows the element.
-    if (!isVisible()) return;
+    if (!isVisible()) {
+        if (actual_ == 0) pVaciar();
+        return;
+    }
     if (actual_ > 0) pClaseDe(actual_);
     pRellenarListas();
     if (actual_ > 0) pMostrarElegidas(elegidas);
@@ -522,14 +525,8 @@ void frmCurvasDemanda::pMostrarElegidas(const std::vector<long>& elegidas) {
 
 void frmCurvasDemanda::pClaseDe(long posicion) {
     const std::int16_t clase = gListaElementos[posicion].clase;
-    const std::int16_t listada = fClaseDeTextoEco(CBtipoEle->currentText().toStdString());
-    if (clase == listada) return;
-    for (int i = 0; i < CBtipoEle->count(); ++i)
-        if (fClaseDeTextoEco(CBtipoEle->itemText(i).toStdString()) == clase) {
-            const QSignalBlocker b(CBtipoEle);
-            CBtipoEle->setCurrentIndex(i);
-            return;
-        }
+    if (claseListada_ == 0 || clase == claseListada_) return;
+    claseListada_ = clase;
 }
 
 void frmCurvasDemanda::pVaciar() {
@@ -564,6 +561,7 @@ void frmCurvasDemanda::pCambioClase() {
         return;
     }
     pLlenarListaElementos();
+    pSeguirListado();
 }
 
 void frmCurvasDemanda::pCambioNoNulos() {
@@ -573,11 +571,21 @@ void frmCurvasDemanda::pCambioNoNulos() {
         return;
     }
     pLlenarListaElementos();
+    pSeguirListado();
+}
+
+void frmCurvasDemanda::pSeguirListado() {
+    for (int i = 0; i < lbElementos->count(); ++i)
+        if (actual_ > 0 && lbElementos->item(i)->data(Qt::UserRole).toLongLong() == actual_) {
+            pMostrarElegidas({actual_});
+            return;
+        }
+    pVaciar();
 }
 
 void frmCurvasDemanda::pFijarActual(long posicion) {
     seguido_ = fElementoSeguido(posicion);
-    actual_ = seguido_.orden > 0 ? posicion : 0;
+    actual_ = seguido_.clase != 0 ? posicion : 0;
 }
 
 bool frmCurvasDemanda::fListaAlDia() const {
@@ -630,13 +638,16 @@ void frmCurvasDemanda::pLlenarListaElementos() {
     const QSignalBlocker b(lbElementos);
     lbElementos->clear();
     const std::int16_t clase = fClaseDeTextoEco(CBtipoEle->currentText().toStdString());
+    claseListada_ = clase;
     for (long i : fElementosListados(clase, chbNoNulos->isChecked())) {
         auto* it = new QListWidgetItem(Q(gListaElementos[i].nombre), lbElementos);
         it->setData(Qt::UserRole, static_cast<qlonglong>(i));
         it->setData(kRolClave, QPoint(gListaElementos[i].clase, gListaElementos[i].numero));
     }
+    // No element shown: its name, equation and evaluation go.
     tbNombreElem->clear();
     Label1->clear();
+    lValor->setText(fRotuloValor(cbEcu->currentIndex()));
     MSChart2->hide();
     fr2->hide();
 }

@@ -4,9 +4,11 @@
 // evaluation, saved to the price-equation file of the case. One modeless window per
 // open case (a child of the scheme window, so that closing the case unloads it),
 // created on first use and hidden by Esc, "Save" and "Salir". It holds the element
-// shown by who it is (`ElementoSeguido`) and hears every command that changes the
-// case (`OyenteCaso`): the number being typed ends on its element first, and the same
-// element is shown again after, or none when it is gone.
+// shown and those chosen by class and number (`ElementoSeguido`) and hears every
+// command that changes the case (`OyenteCaso`): the number being typed ends on its
+// element first; after it each is carried by the command's own account of where it
+// went and shown again, or let go when it is gone, and the captions, the months' names
+// and the layout follow the language, the first month and the mode of the case.
 
 #include <QWidget>
 
@@ -72,7 +74,8 @@ public:
 
     // The notice of a command that changes the case: before it the number being typed
     // ends on its element; after it the element shown (and those chosen together) are
-    // found by who they are and shown again, or the editor shows none when it is gone.
+    // carried by the command's account and shown again, or the editor shows none when
+    // it is gone; the class listed stays the planner's.
     void pAntesDeCambiar() override;
     void pDespuesDeCambiar() override;
 
@@ -121,26 +124,25 @@ protected:
 private:
     void pConstruir();
     void pNombresIdioma();
+    // The months' names on their buttons and the grid's headings, as the case calls its
+    // periods now (the first month chosen in the general definitions).
+    void pNombresMeses();
     void pLlenarListaElementos();
     // The flat list is rebuilt when elements are drawn, renamed or deleted: the
     // element shown follows its entry (none when it went), and a list or class list
     // that no longer matches the case is filled again. Answers whether it was.
     bool pSeguirListaCaso();
     bool fListaAlDia() const;
-    // The class list and the element list filled again, the class chosen kept.
+    // The class list and the element list filled again (in the language of the
+    // moment), the class chosen kept.
     void pRellenarListas();
-    // The flat list changed while the window is shown: the lists follow at once, the
-    // entries chosen stay chosen and the element shown shows its name as it is now.
-    void pSeguirCambioLista();
-    // The hook by which the element list tells this window of a change.
-    struct AvisoLista {
-        frmCurvasDemanda* editor;
-        void operator()() const { editor->pSeguirCambioLista(); }
-    };
+    // The layout of the case's mode (annual values only in simulation).
+    void pSeguirModo();
     // The element shown, and the grid, chart, equation and evaluation with it,
     // cleared: no element is shown.
     void pVaciar();
-    // The class list on the class of the element at `posicion` when it lists another.
+    // The class list on the class of the element at `posicion` when it lists one class
+    // and another (a conduit whose type changed); "todos" lists it.
     void pClaseDe(long posicion);
     // The entries at flat-list positions `elegidas` chosen in the list, the element
     // shown among them and shown.
@@ -153,6 +155,9 @@ private:
     // planner: the number being typed ends first; refused, the control goes back.
     void pCambioClase();
     void pCambioNoNulos();
+    // The list filled again by the planner: the element shown stays shown when listed,
+    // else none is shown (its grid, equation and evaluation empty).
+    void pSeguirListado();
     void pFijarActual(long posicion);
     // Selects the entry named `elegido_`; false when none.
     bool pElegirPorNombre();
@@ -191,12 +196,16 @@ private:
     bool fCajaLeida(QLineEdit* caja);
 
     long actual_ = 0;
-    // Who the element shown is.
+    // The element shown, by class and number.
     ElementoSeguido seguido_;
-    // Who the entries chosen in the list were when a command began.
+    // The entries chosen in the list when a command began, and the name of the element
+    // shown then.
     std::vector<ElementoSeguido> elegidosAntes_;
-    // The class list's entry whose elements the list shows.
+    std::string nombreAntes_;
+    // The class list's entry whose elements the list shows, and its class code (kept
+    // across a change of language, which changes the entries' texts).
     int claseIndice_ = -1;
+    std::int16_t claseListada_ = 0;
     int mes_ = 1;
     int filaCoef_ = 1;
     int anchoDisposicion_ = 6900;

@@ -22,11 +22,16 @@
 #include <QToolButton>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -34,8 +39,11 @@
 #include "core/base/textos.h"
 #include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
+#include "core/case/periodos.h"
+#include "core/case/lista_elementos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/edicion_util.h"
@@ -43,10 +51,14 @@
 #include "core/scheme/renumerar.h"
 #include "core/scheme/trazado.h"
 #include "core/session/abrir.h"
+#include "core/session/guardar_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/base/grilla.h"
+#include "gui/base/rotulos.h"
+#include "gui/app/frmGeneral.h"
+#include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/economics/frmCurvasDemanda.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
@@ -388,6 +400,523 @@ TEST_F(EditorEcoSigueCaso, CadaComandoDejaElNumeroEnElElementoMostrado) {
                 pReiniciarCaso();
                 pCerrar(principal);
             }
+}
+
+// The flat-list class and number of the element drawn as line (1) or node (2)
+// `indice`: a conduit, a demand or a reservoir; {0, 0} for another.
+ClaveElemento fClaveDibujada(std::int16_t tipo, long indice) {
+    if (tipo == 1) {
+        if (indice < 1 || indice > gNumLineasDibujo) return {0, 0};
+        const std::int16_t c = gClaseLinea[indice];
+        return c >= 1 && c <= 5 ? ClaveElemento{static_cast<std::int16_t>(c + 1), gNroLineaEnClase[indice]}
+                                : ClaveElemento{0, 0};
+    }
+    if (indice < 1 || indice > gNumNudosDibujo) return {0, 0};
+    const std::int16_t c = gClaseNudo[indice], n = gNroNudoEnClase[indice];
+    if (c == 5) return {8, n};
+    if (c != 10 || gTipoNudoRed(0, n) != 2) return {0, 0};
+    std::int16_t r = 0;
+    for (long k = 1; k <= n; ++k)
+        if (gTipoNudoRed(0, k) == 2) ++r;
+    return {1, r};
+}
+
+long fDibujado(std::int16_t tipo, const std::string& etiqueta) {
+    return tipo == 1 ? fLineaDeEtiqueta(etiqueta) : fNudoDeEtiqueta(etiqueta);
+}
+
+// A modal dialog accepted as it shows (a dialog that refuses stays no longer: it is
+// cancelled).
+void pAceptarOCancelar() {
+    EditorEcoSigueCaso::pAlMostrarse([] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d) return;
+        if (auto* b = d->findChild<QPushButton*>("CBaceptar")) b->click();
+        EditorEcoSigueCaso::pAlMostrarse([] {
+            QWidget* sigue = QApplication::activeModalWidget();
+            if (!sigue) return;
+            if (auto* b = sigue->findChild<QPushButton*>("CBcancelar")) b->click();
+            else sigue->close();
+        });
+    });
+}
+
+// A copy of the element drawn as `tipo` `indice` pasted and accepted under the
+// element's own name, labelled `etiqueta`.
+void pPegarGemelo(EditorEcoSigueCaso& t, std::int16_t tipo, long indice, const std::string& etiqueta) {
+    ASSERT_GT(indice, 0);
+    const std::string nombre = fNombreRegistro(tipo, indice);
+    pSeleccionar(tipo, indice);
+    pCopiarElemento(false);
+    EditorEcoSigueCaso::pAlMostrarse([nombre] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QLineEdit*>("TBnombre")->setText(QString::fromStdString(nombre));
+        d->findChild<QPushButton*>("CBaceptar")->click();
+    });
+    for (int i = 0; i < 4; ++i) t.interaccion.respuestas.push_back(Respuesta::Si);
+    const long n = fPegarElemento(300, 300);
+    t.interaccion.respuestas.clear();
+    ASSERT_NE(n, 0);
+    ASSERT_EQ(fNombreRegistro(tipo, n), nombre);
+    (tipo == 1 ? gEtiqLineaTexto[n] : gEtiqNudoTexto[n]) = etiqueta;
+}
+
+void pRenumerarEn(std::int16_t clase, const std::vector<std::int16_t>& v) {
+    Arreglo<std::int16_t> orden(static_cast<long>(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k) orden[static_cast<long>(k) + 1] = v[k];
+    ASSERT_EQ(fElementosDeClase(clase), static_cast<std::int16_t>(v.size()));
+    ASSERT_TRUE(pRenumerarClase(clase, static_cast<std::int16_t>(v.size()), orden));
+}
+
+// Record `numero` of conduit type `tipo` renamed, as its dialog's "Aceptar" stores it.
+void pRenombrarCondu(std::int16_t tipo, std::int16_t numero, const std::string& nombre) {
+    switch (tipo) {
+        case 1: gCondu1[numero].nombre = nombre; break;
+        case 2: gCondu2[numero].nombre = nombre; break;
+        default: FAIL() << tipo;
+    }
+    pActualizarListaElementos();
+}
+
+void pBorrarLinea(EditorEcoSigueCaso& t, const std::string& etiqueta) {
+    pSeleccionar(1, fLineaDeEtiqueta(etiqueta));
+    t.interaccion.respuestas.push_back(Respuesta::Si);
+    t.e->mnuEditarBorrar->trigger();
+    t.interaccion.respuestas.clear();
+    ASSERT_EQ(fLineaDeEtiqueta(etiqueta), 0);
+}
+
+struct FilaGemelos {
+    const char* caso;
+    std::int16_t tipo;    // the two drawn as lines (1) or nodes (2)
+    const char* mostrado;  // the drawn label of the element the editor shows
+    const char* otro;      // the drawn label of the other element of its name
+    std::function<void(EditorEcoSigueCaso&)> gemelo;  // the other element of the name
+    std::function<void(EditorEcoSigueCaso&)> comando;
+    bool oculto = false;  // the editor hidden before `gemelo` and the command
+};
+
+const std::vector<FilaGemelos>& fFilasGemelos() {
+    static const auto demandas = [](EditorEcoSigueCaso& t) {
+        pPegarGemelo(t, 2, fNudoDeEtiqueta("Regadío Los Llanos"), "gemelo");
+    };
+    static const auto canal = [](EditorEcoSigueCaso& t) { pPegarGemelo(t, 1, fLineaDeEtiqueta("Canal Alto"), "gemelo"); };
+    static const std::vector<FilaGemelos> filas = {
+        {"demands renumbered (1,2,4,3)", 2, "Regadío Los Llanos", "gemelo", demandas,
+         [](EditorEcoSigueCaso&) { pRenumerarEn(kClaseUsos, {1, 2, 4, 3}); }},
+        {"demands renumbered (4,3,2,1)", 2, "Regadío Los Llanos", "gemelo", demandas,
+         [](EditorEcoSigueCaso&) { pRenumerarEn(kClaseUsos, {4, 3, 2, 1}); }},
+        {"demands renumbered (4,1,2,3)", 2, "Regadío Los Llanos", "gemelo", demandas,
+         [](EditorEcoSigueCaso&) { pRenumerarEn(kClaseUsos, {4, 1, 2, 3}); }},
+        {"reservoirs renumbered (3,2,1)", 2, "Embalse La Peña", "gemelo",
+         [](EditorEcoSigueCaso& t) { pPegarGemelo(t, 2, fNudoDeEtiqueta("Embalse La Peña"), "gemelo"); },
+         [](EditorEcoSigueCaso&) { pRenumerarEn(kClaseEmbalses, {3, 2, 1}); }},
+        {"a type-2 conduit of its name, its type changed", 1, "Canal Alto", "gemelo",
+         [](EditorEcoSigueCaso&) {
+             long l = 0;
+             for (long i = 1; i <= gNumLineasDibujo && l == 0; ++i)
+                 if (gClaseLinea[i] == 2) l = i;
+             ASSERT_GT(l, 0);
+             gEtiqLineaTexto[l] = "gemelo";
+             pRenombrarCondu(2, gNroLineaEnClase[l], "Canal Alto");
+         },
+         [](EditorEcoSigueCaso&) { ASSERT_TRUE(pCambiarTipoCondu(fLineaDeEtiqueta("Canal Alto"), 3)); }},
+        {"two conduits of one name, the one shown deleted", 1, "Canal Alto", "gemelo", canal,
+         [](EditorEcoSigueCaso& t) { pBorrarLinea(t, "Canal Alto"); }},
+        {"two conduits of one name, the other deleted", 1, "gemelo", "Canal Alto", canal,
+         [](EditorEcoSigueCaso& t) { pBorrarLinea(t, "Canal Alto"); }},
+        {"renamed through its dialog while hidden, another given its name", 1, "Canal Alto", "gemelo",
+         [](EditorEcoSigueCaso& t) {
+             const long alto = fLineaDeEtiqueta("Canal Alto");
+             ASSERT_NO_FATAL_FAILURE(pPegarGemelo(t, 1, alto, "gemelo"));
+             pRenombrarCondu(1, gNroLineaEnClase[alto], "Canal Norte");
+         },
+         [](EditorEcoSigueCaso&) {
+             std::vector<std::int16_t> orden;
+             for (std::int16_t k = gNumCondu1; k >= 1; --k) orden.push_back(k);
+             pRenumerarEn(kClaseCondu1, orden);
+         },
+         true},
+    };
+    return filas;
+}
+
+// Two elements of one name (and the element renamed while the editor is hidden): the
+// editor keeps the element it showed as the command moved it (none when it went), the
+// number typed before on it; a number typed after, with Enter, lands on it, and the
+// other element of the name keeps its own.
+TEST_F(EditorEcoSigueCaso, DosElementosDeUnNombre) {
+    for (const FilaGemelos& f : fFilasGemelos()) {
+        SCOPED_TRACE(f.caso);
+        ASSERT_NO_FATAL_FAILURE(pAbrir());
+        if (!f.oculto) {
+            ASSERT_NO_FATAL_FAILURE(f.gemelo(*this));
+        }
+        const ClaveElemento k0 = fClaveDibujada(f.tipo, fDibujado(f.tipo, f.mostrado));
+        ASSERT_NE(k0.first, 0);
+        ed->pMostrarEn("");
+        QApplication::processEvents();
+        const long q0 = fPosicionEnLista(k0.first, k0.second);
+        for (int i = 0; i < ed->lbElementos->count(); ++i)
+            if (ed->lbElementos->item(i)->data(Qt::UserRole).toLongLong() == q0) ed->lbElementos->setCurrentRow(i);
+        QApplication::processEvents();
+        ASSERT_EQ(ed->fElementoActual(), q0);
+        pTeclear("4.25\r");
+        ASSERT_EQ(gCoefEco(q0, 1, 1), 4.25);
+        if (f.oculto) {
+            ed->hide();
+            ASSERT_NO_FATAL_FAILURE(f.gemelo(*this));
+        }
+        const ClaveElemento otro0 = fClaveDibujada(f.tipo, fDibujado(f.tipo, f.otro));
+        ASSERT_NE(otro0.first, 0);
+        const double valorOtro = gCoefEco(fPosicionEnLista(otro0.first, otro0.second), 1, 1);
+        ASSERT_NE(valorOtro, 4.25);
+        interaccion.pLimpiar();
+        ASSERT_NO_FATAL_FAILURE(f.comando(*this));
+        QApplication::processEvents();
+        const long dibujado = fDibujado(f.tipo, f.mostrado);
+        if (dibujado == 0) {
+            EXPECT_EQ(ed->fElementoActual(), 0);
+            EXPECT_TRUE(ed->tbNombreElem->text().isEmpty());
+            EXPECT_TRUE(ed->MSFlexGrid1->TextMatrix(1, 1).isEmpty());
+        } else {
+            const ClaveElemento k1 = fClaveDibujada(f.tipo, dibujado);
+            const long q1 = fPosicionEnLista(k1.first, k1.second);
+            ASSERT_GT(q1, 0);
+            EXPECT_EQ(ed->fElementoActual(), q1);
+            EXPECT_EQ(gCoefEco(q1, 1, 1), 4.25);
+            if (f.oculto) ed->pMostrarEn("");
+            EXPECT_EQ(ed->tbNombreElem->text().toStdString(), gListaElementos[q1].nombre);
+            EXPECT_EQ(ed->MSFlexGrid1->ValueMatrix(1, 1), 4.25);
+            pTeclear("7.75\r");
+            EXPECT_EQ(gCoefEco(q1, 1, 1), 7.75);
+        }
+        if (const long otro = fDibujado(f.tipo, f.otro); otro != 0) {
+            const ClaveElemento k = fClaveDibujada(f.tipo, otro);
+            EXPECT_EQ(gCoefEco(fPosicionEnLista(k.first, k.second), 1, 1), valorOtro);
+        }
+        interaccion.pLimpiar();
+        for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::No);
+        ASSERT_TRUE(e->fCerrar());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pCerrar(principal);
+    }
+}
+
+// Every element of the flat list given a name of its own in its record (an intake in
+// its demand and in the intake list).
+void pPlantarNombres(int paso) {
+    for (const tElementoLista& x : fListaDesdeRegistros()) {
+        const std::string n = "p" + std::to_string(paso) + "c" + std::to_string(x.clase) + "n" + std::to_string(x.numero);
+        const std::int16_t k = x.numero;
+        switch (x.clase) {
+            case 1: gEmbalses[k].nombre = n; break;
+            case 2: gCondu1[k].nombre = n; break;
+            case 3: gCondu2[k].nombre = n; break;
+            case 4: gCondu3[k].nombre = n; break;
+            case 5: gCondu4[k].nombre = n; break;
+            case 6: gCondu5[k].nombre = n; break;
+            case 7: gAportaciones[k].nombre = n; break;
+            case 8: gUsos[k].nombre = n; break;
+            case 9: gCentrales[k].nombre = n; break;
+            case 10: gRecargas[k].nombre = n; break;
+            case 11: gAcuiferos[k].nombre = n; break;
+            case 12: gBombeos[k].nombre = n; break;
+            case 13: gRetornos[k].nombre = n; break;
+            case 15: {
+                const std::int16_t d = static_cast<std::int16_t>(-k / 10), p = static_cast<std::int16_t>(-k % 10);
+                gUsos[d].tomas[p].nombre = n;
+                for (long t = 1; t <= gNumTomas && t <= gTomas.ultimo(); ++t)
+                    if (gTomas[t].uso == d && gTomas[t].posicionEnUso == p) gTomas[t].nombre = n;
+                break;
+            }
+            default: break;
+        }
+    }
+    pActualizarListaElementos();
+}
+
+std::map<ClaveElemento, std::string> fNombresCaso() {
+    std::map<ClaveElemento, std::string> m;
+    for (const tElementoLista& x : fListaDesdeRegistros())
+        if (x.clase != 0 && !x.nombre.empty()) m[{x.clase, x.numero}] = x.nombre;
+    return m;
+}
+
+// Where the commands heard since it began to hear moved each element, composed from
+// their accounts as a window beside the scheme reads them.
+struct Seguidor : OyenteCaso {
+    std::map<ClaveElemento, std::optional<ClaveElemento>> destinos;
+    explicit Seguidor(const std::map<ClaveElemento, std::string>& nombres) {
+        for (const auto& [k, n] : nombres) destinos[k] = k;
+    }
+    void pAntesDeCambiar() override {}
+    void pDespuesDeCambiar() override {
+        for (auto& [k, d] : destinos)
+            if (d) d = fDestinoTrasCambio(*d);
+    }
+};
+
+// The account of each command is what the command did, for a random walk of the
+// scheme's commands (renumberings, deletions, type changes, pastes, a conversion
+// refused and given back, a save that fails and gives the case back, a successful
+// save, the language): before each, every element gets a name of its own in its
+// record; after it, every element the accounts keep bears its name where they say,
+// and the name of every element they let go is gone from the case.
+TEST_F(EditorEcoSigueCaso, LaCuentaDeCadaComandoEsLoQueHizo) {
+    ASSERT_NO_FATAL_FAILURE(pAbrir());
+    std::mt19937 azar(20261218);
+    auto al = [&azar](long n) { return n < 1 ? 0L : std::uniform_int_distribution<long>(1, n)(azar); };
+    const std::vector<std::int16_t> clases = {kClaseAcuiferos, kClaseAportaciones, kClaseBombeos, kClaseCentrales,
+                                              kClaseCondu1,    kClaseCondu1 + 1,   kClaseCondu1 + 2, kClaseCondu1 + 3,
+                                              kClaseCondu5,    kClaseEmbalses,     kClaseRecargas,  kClaseRetornos,
+                                              kClaseUsos};
+    const std::vector<std::pair<const char*, std::function<void()>>> comandos = {
+        {"renumbering",
+         [&] {
+             std::vector<std::int16_t> con;
+             for (std::int16_t c : clases)
+                 if (fElementosDeClase(c) >= 2) con.push_back(c);
+             if (con.empty()) return;
+             const std::int16_t c = con[static_cast<std::size_t>(al(static_cast<long>(con.size())) - 1)];
+             const std::int16_t n = fElementosDeClase(c);
+             std::vector<std::int16_t> v;
+             for (std::int16_t k = 1; k <= n; ++k) v.push_back(k);
+             std::shuffle(v.begin(), v.end(), azar);
+             Arreglo<std::int16_t> orden(n);
+             for (std::int16_t k = 1; k <= n; ++k) orden[k] = v[static_cast<std::size_t>(k - 1)];
+             pRenumerarClase(c, n, orden);
+         }},
+        {"deletion",
+         [&] {
+             const std::int16_t tipo = static_cast<std::int16_t>(al(2));
+             const long i = al(tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo);
+             if (i == 0) return;
+             pSeleccionar(tipo, i);
+             for (int k = 0; k < 8; ++k) interaccion.respuestas.push_back(Respuesta::Si);
+             pBorrarElemento();
+         }},
+        {"type change",
+         [&] {
+             std::vector<long> lineas;
+             for (long i = 1; i <= gNumLineasDibujo; ++i)
+                 if (gClaseLinea[i] >= 1 && gClaseLinea[i] <= 5) lineas.push_back(i);
+             if (lineas.empty()) return;
+             const long l = lineas[static_cast<std::size_t>(al(static_cast<long>(lineas.size())) - 1)];
+             for (int k = 0; k < 4; ++k) interaccion.respuestas.push_back(al(2) == 1 ? Respuesta::Si : Respuesta::No);
+             pCambiarTipoCondu(l, static_cast<std::int16_t>(al(5)));
+         }},
+        {"paste",
+         [&] {
+             const std::int16_t tipo = static_cast<std::int16_t>(al(2));
+             const long i = al(tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo);
+             if (i == 0) return;
+             pSeleccionar(tipo, i);
+             pCopiarElemento(false);
+             pAceptarOCancelar();
+             for (int k = 0; k < 4; ++k) interaccion.respuestas.push_back(Respuesta::Si);
+             fPegarElemento(static_cast<double>(100 + al(400)), static_cast<double>(100 + al(400)));
+             QApplication::processEvents();
+         }},
+        {"conversion refused",
+         [&] {
+             const fs::path opti = carpeta / ("opti" + std::to_string(al(1000000)));
+             fs::create_directories(opti);
+             interaccion.archivos.push_back((opti / "Cuenca.rho").string());
+             for (int k = 0; k < 4; ++k) interaccion.respuestas.push_back(Respuesta::No);
+             e->mnuConvertir->trigger();
+         }},
+        {"a save as that fails",
+         [&] {
+             std::ofstream(carpeta / "archivo") << "x";
+             interaccion.archivos.push_back((carpeta / "archivo/Cuenca.rhs").string());
+             VentanasGuardar v = fVentanasDe(*e);
+             v.fDefinicionesGenerales = [] { return true; };
+             fGuardarComoEsquema(v);
+         }},
+        {"save", [&] { fGuardarCasoEn(gArchFisico); }},
+        {"language", [&] { principal->mnuHerrIdioma[static_cast<std::size_t>(al(3))]->trigger(); }},
+    };
+    for (int paso = 1; paso <= 60; ++paso) {
+        interaccion.pLimpiar();
+        pPlantarNombres(paso);
+        const std::map<ClaveElemento, std::string> antes = fNombresCaso();
+        Seguidor seguidor(antes);
+        const auto& [nombre, hacer] = comandos[static_cast<std::size_t>(al(static_cast<long>(comandos.size())) - 1)];
+        SCOPED_TRACE(std::to_string(paso) + ": " + nombre);
+        hacer();
+        QApplication::processEvents();
+        interaccion.pLimpiar();
+        const std::map<ClaveElemento, std::string> ahora = fNombresCaso();
+        std::set<std::string> quedan;
+        for (const auto& [k, n] : ahora) quedan.insert(n);
+        for (const auto& [k, n] : antes) {
+            const std::optional<ClaveElemento>& d = seguidor.destinos[k];
+            if (d) {
+                const auto it = ahora.find(*d);
+                EXPECT_TRUE(it != ahora.end() && it->second == n) << n << " -> " << d->first << "/" << d->second;
+            } else {
+                EXPECT_EQ(quedan.count(n), 0u) << n << " let go";
+            }
+        }
+    }
+}
+
+// The button of the economic editor's month named `nombre` (0: none).
+int fBotonMes(frmCurvasDemanda& ed, const std::string& nombre) {
+    for (int i = 1; i <= 12; ++i)
+        if (ed.obMes[i]->isVisible() && ed.obMes[i]->text().toStdString() == nombre) return i;
+    return 0;
+}
+
+// Both editors shown, the general definitions' first month changed (October to
+// November) and accepted: each shows the periods by the names the case gives them now,
+// and a coefficient and an indicator's table typed under "nov" are stored at the
+// period the case calls "nov", and open again there.
+TEST_F(EditorEcoSigueCaso, ElPrimerMesCambiadoRenombraLosPeriodosDeAmbosEditores) {
+    ASSERT_NO_FATAL_FAILURE(pAbrir());
+    ASSERT_EQ(gMesInicial, 10);
+    ed->pMostrarEn("");
+    ASSERT_NO_FATAL_FAILURE(pElegir("Regadío Vega Alta"));
+    const long q = ed->fElementoActual();
+    const ClaveElemento vega{gListaElementos[q].clase, gListaElementos[q].numero};
+    if (!ed->chbExpandir->isChecked()) ed->chbExpandir->click();
+    ASSERT_TRUE(ed->chbExpandir->isChecked());
+    gModoDialogo = "Agregar";
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    frmIndicaAlarma& d = fFrmIndicaAlarma();
+    ASSERT_TRUE(d.isVisible());
+    emit d.lbElemDisp->itemDoubleClicked(d.lbElemDisp->item(0));
+    d.OBmeses[1]->click();
+    ASSERT_EQ(d.CBmeses->itemText(0).toStdString(), fTexto(69));  // "oct"
+
+    pAlMostrarse([this] {
+        frmGeneral& g = fFrmGeneral();
+        // One year fewer, so that the inflow file still covers the period.
+        g.TBnAnios->setText(QString::number(g.TBnAnios->text().toInt() - 1));
+        g.LBmesIni->setCurrentIndex(10);
+        g.CBaceptar->click();
+        if (g.isVisible()) {
+            for (const auto& m : interaccion.mostrados) ADD_FAILURE() << m.texto;
+            g.CBcancelar_Click();
+        }
+    });
+    pMostrarGeneral();
+    QApplication::processEvents();
+    ASSERT_EQ(gMesInicial, 11);
+    const std::string nov = fTexto(70);
+    ASSERT_EQ(gNombresMeses[1], nov);
+    for (int m = 1; m <= gPeriodosAnio; ++m) {
+        EXPECT_EQ(ed->obMes[m]->text().toStdString(), gNombresMeses[m]) << m;
+        EXPECT_EQ(d.CBmeses->itemText(m - 1).toStdString(), gNombresMeses[m]) << m;
+    }
+    // A coefficient under "nov".
+    const int boton = fBotonMes(*ed, nov);
+    ASSERT_GT(boton, 0);
+    ed->obMes[boton]->click();
+    Grilla& g = *ed->MSFlexGrid1;
+    g.setCurrentCell(1, boton);
+    g.pFijarRow(1);
+    g.pFijarCol(boton);
+    for (QChar c : QString("3.5\r")) {
+        QKeyEvent k(QEvent::KeyPress, c == u'\r' ? Qt::Key_Return : 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&g, &k);
+    }
+    EXPECT_EQ(gCoefEco(q, 1, 1), 3.5);
+    // A table under each period, 250 under "nov".
+    ASSERT_GE(d.CBmeses->findText(QString::fromStdString(nov)), 0);
+    for (int periodo = 0; periodo < d.CBmeses->count(); ++periodo) {
+        d.CBmeses->setCurrentIndex(periodo);
+        emit d.CBmeses->activated(periodo);
+        const char* volumen = d.CBmeses->itemText(periodo).toStdString() == nov ? "250" : "100";
+        for (auto [fila, col, texto] : {std::tuple{1, 1, "0"}, {1, 2, "1"}, {2, 1, volumen}, {2, 2, ".5"}})
+            d.MSFlexGrid2->pFijarTextMatrix(fila, col, texto);
+    }
+    interaccion.pLimpiar();
+    d.CBaceptar->click();
+    for (const auto& m : interaccion.mostrados) ADD_FAILURE() << m.texto;
+    ASSERT_FALSE(d.isVisible());
+    ASSERT_EQ(gNumIndicadores, 1);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[1], 2);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][1][2], 250);
+
+    // Saved at the closing, opened again.
+    interaccion.pLimpiar();
+    for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::Si);
+    ASSERT_TRUE(e->fCerrar());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pReiniciarCaso();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    ASSERT_TRUE(fCargarEco(fRutaEnCarpeta(gCarpetaCaso, "EcuaPrecio.txt")));
+    EXPECT_EQ(gMesInicial, 11);
+    const long r = fPosicionEnLista(vega.first, vega.second);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(gCoefEco(r, 1, 1), 3.5);
+    ASSERT_EQ(gNumIndicadores, 1);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[1], 2);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][1][2], 250);
+    pReiniciarCaso();
+    pCerrar(principal);
+}
+
+// The stale copies: the economic editor's class list keeps the planner's choice
+// through a command and changes of language, and its calculator shows no value with
+// no element shown; the indicator editor's periods, captions and headings follow the
+// language.
+TEST_F(EditorEcoSigueCaso, NadaViejoQuedaEnLosEditores) {
+    ASSERT_NO_FATAL_FAILURE(pAbrir());
+    ed->pMostrarEn("");
+    ASSERT_NO_FATAL_FAILURE(pElegir("Canal Alto"));
+    ASSERT_EQ(ed->CBtipoEle->currentIndex(), 0);  // "todos"
+    const std::string todos = ed->CBtipoEle->currentText().toStdString();
+    // A command: the list stays on "todos".
+    ASSERT_NO_FATAL_FAILURE(pRenumerarEn(kClaseUsos, {3, 2, 1}));
+    EXPECT_EQ(ed->CBtipoEle->currentText().toStdString(), todos);
+    EXPECT_EQ(ed->tbNombreElem->text(), "Canal Alto");
+    // The reservoirs chosen, then another language: the list stays on the reservoirs.
+    int embalses = -1;
+    for (int i = 0; i < ed->CBtipoEle->count(); ++i)
+        if (fClaseDeTextoEco(ed->CBtipoEle->itemText(i).toStdString()) == 1) embalses = i;
+    ASSERT_GE(embalses, 0);
+    ed->CBtipoEle->setCurrentIndex(embalses);
+    QApplication::processEvents();
+    principal->mnuHerrIdioma[2]->trigger();
+    ASSERT_EQ(gIdioma, 2);
+    EXPECT_EQ(fClaseDeTextoEco(ed->CBtipoEle->currentText().toStdString()), 1);
+    EXPECT_EQ(ed->CBtipoEle->currentText().toStdString(), fTexto(49));
+    // An element shown with its value calculated; then no element shown.
+    ASSERT_NO_FATAL_FAILURE(pElegir("Embalse La Peña"));
+    ed->tbX->setText("5");
+    QApplication::processEvents();
+    ASSERT_TRUE(ed->lValor->text().contains(QRegularExpression("[0-9]"))) << ed->lValor->text().toStdString();
+    int usos = -1;
+    for (int i = 0; i < ed->CBtipoEle->count(); ++i)
+        if (fClaseDeTextoEco(ed->CBtipoEle->itemText(i).toStdString()) == 8) usos = i;
+    ASSERT_GE(usos, 0);
+    ed->CBtipoEle->setCurrentIndex(usos);
+    QApplication::processEvents();
+    EXPECT_EQ(ed->fElementoActual(), 0);
+    EXPECT_TRUE(ed->tbNombreElem->text().isEmpty());
+    EXPECT_FALSE(ed->lValor->text().contains(QRegularExpression("[0-9]"))) << ed->lValor->text().toStdString();
+
+    // The indicator editor shown, then the language changed under it.
+    gModoDialogo = "Agregar";
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    frmIndicaAlarma& d = fFrmIndicaAlarma();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.CBmeses->itemText(0).toStdString(), gNombresMeses[1]);
+    principal->mnuHerrIdioma[3]->trigger();
+    ASSERT_EQ(gIdioma, 3);
+    ASSERT_TRUE(d.isVisible());
+    pNombresPeriodos();
+    EXPECT_EQ(d.CBmeses->itemText(0).toStdString(), gNombresMeses[1]);
+    EXPECT_EQ(d.CBmeses->itemText(0).toStdString(), fTexto(69));
+    EXPECT_EQ(d.Ldisponibles->text().toStdString(), fSinMarcador(fTextoQt(1005)).toStdString());
+    EXPECT_EQ(d.MSFlexGrid2->TextMatrix(0, 1).toStdString(), fTexto(1013));
+    EXPECT_EQ(fClaseDeTextoEco(ed->CBtipoEle->currentText().toStdString()), 8);
+    d.CBcancelar->click();
+    gIdioma = 1;
 }
 
 // The editor alone on the demonstration case, for its own controls.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "core/base/archivos.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
@@ -115,22 +117,23 @@ TEST_F(EditorEconomico, ElementoNuevoORenombradoSeListaAlVolver) {
     EXPECT_EQ(gCoefEco.elementos(), gNumElemLista);
 }
 
-// The editor's hook on the element list goes with the editor, and only its own: a
-// hook another window put in place stays when the editor closes.
-TEST_F(EditorEconomico, ElAvisoDeLaListaSeQuitaSoloSiEsElSuyo) {
-    int llamadas = 0;
-    fAvisoListaElementos() = [&llamadas] { ++llamadas; };
-    delete esquema;
-    esquema = nullptr;
+// A change of the element list outside a command (a rename) is heard by every window
+// beside the scheme as a command that moved nothing.
+TEST_F(EditorEconomico, UnCambioDeLaListaSeOyeComoUnComando) {
+    struct Contador : OyenteCaso {
+        int antes = 0, despues = 0;
+        std::optional<ClaveElemento> destino;
+        void pAntesDeCambiar() override { ++antes; }
+        void pDespuesDeCambiar() override {
+            ++despues;
+            destino = fDestinoTrasCambio({8, 1});
+        }
+    } oye;
+    gUsos[1].nombre = "Regadío renombrado";
     pActualizarListaElementos();
-    EXPECT_EQ(llamadas, 1);
-    fAvisoListaElementos() = nullptr;
-    esquema = new QWidget;
-    ASSERT_NE(frmCurvasDemanda::fInstancia(esquema), nullptr);
-    EXPECT_TRUE(fAvisoListaElementos());
-    delete esquema;
-    esquema = nullptr;
-    EXPECT_FALSE(fAvisoListaElementos());
+    EXPECT_EQ(oye.antes, 1);
+    EXPECT_EQ(oye.despues, 1);
+    EXPECT_EQ(oye.destino, (ClaveElemento{8, 1}));
 }
 
 // Left open, the editor follows a rename at once (the element dialog's "Aceptar"

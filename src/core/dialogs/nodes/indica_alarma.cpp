@@ -7,6 +7,7 @@
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"
@@ -31,49 +32,20 @@ std::string fRotuloCalculo(int direccion) {
     return std::string(direccion == 0 ? "V" : "I") + "=" + std::string(17, ' ') + (direccion == 0 ? "I" : "V") + "= ";
 }
 
-// Who a reservoir is beyond its number: its record without the numbers a command on
-// the case may change (its nodes, its series columns, its aquifer).
-tEmbalse fSinReferencias(tEmbalse e) {
-    e.nudo = e.nudoVertido = e.colAportacion = e.colEvaporacion = 0;
-    e.acuiferoInfiltracion = e.accionInfiltracion = 0;
-    return e;
-}
-
-// The number now of each reservoir of `antes` (by its old number, from 1; 0 when it is
-// gone): the reservoir of the same name and data, then one of the same name, each taken
-// in number order.
-std::vector<std::int16_t> fEmbalsesTrasCambio(const std::vector<tEmbalse>& antes) {
-    const auto n = static_cast<std::int16_t>(antes.size());
-    const auto ahora = static_cast<std::int16_t>(std::min<long>(gNumEmbalses, gEmbalses.ultimo()));
-    std::vector<tEmbalse> despues;
-    for (std::int16_t k = 1; k <= ahora; ++k) despues.push_back(fSinReferencias(gEmbalses[k]));
-    std::vector<std::int16_t> nuevo(static_cast<std::size_t>(n) + 1, 0);
-    std::vector<bool> tomado(despues.size() + 1, false);
-    for (const bool conDatos : {true, false})
-        for (std::int16_t i = 1; i <= n; ++i) {
-            if (nuevo[static_cast<std::size_t>(i)] != 0) continue;
-            const tEmbalse& a = antes[static_cast<std::size_t>(i - 1)];
-            for (std::int16_t k = 1; k <= ahora; ++k) {
-                const tEmbalse& b = despues[static_cast<std::size_t>(k - 1)];
-                if (tomado[static_cast<std::size_t>(k)] || !(conDatos ? a == b : a.nombre == b.nombre)) continue;
-                nuevo[static_cast<std::size_t>(i)] = k;
-                tomado[static_cast<std::size_t>(k)] = true;
-                break;
-            }
-        }
-    return nuevo;
+// The number now of reservoir `j` as the command just ended moved it (0 when it is
+// gone): the command's own account, never a name or data found again.
+std::int16_t fEmbalseTrasCambio(std::int16_t j) {
+    const auto destino = fDestinoTrasCambio({1, j});
+    return destino && destino->first == 1 ? destino->second : std::int16_t{0};
 }
 
 }  // namespace
 
 void EditorIndicaAlarma::pCargar() {
     TablaTexto& g = form.MSFlexGrid2;
-    g.pFijarTexto(0, 0, fTexto(1012));
-    g.pFijarTexto(0, 1, fTexto(1013));
-    g.pFijarTexto(0, 2, fTexto(1014));
+    pRotularTabla();
     for (int i = 1; i <= kFilas; ++i) g.pFijarTexto(i, 0, std::to_string(i));
-    form.CBmeses.items.clear();
-    for (long m = 1; m <= fPeriodos() && m <= gNombresMeses.ultimo(); ++m) form.CBmeses.items.push_back(gNombresMeses[m]);
+    pListarPeriodos();
     form.CBmeses.pElegir(0);
     form.CBmeses.visible = form.CBmeses.habilitada = form.OBmeses.elegida == 1;
     form.lbElemDisp.numeros.clear();
@@ -467,24 +439,17 @@ std::string EditorIndicaAlarma::fNombreEnEdicion() const {
 
 // ---------------------------------------------------------------- the case changed under the editor
 
-void EditorIndicaAlarma::pAntesDeCambiar() {
-    embalsesAntes_.clear();
-    for (std::int16_t j = 1; j <= gNumEmbalses && j <= gEmbalses.ultimo(); ++j)
-        embalsesAntes_.push_back(fSinReferencias(gEmbalses[j]));
-    cambiando_ = true;
-}
+void EditorIndicaAlarma::pAntesDeCambiar() { cambiando_ = true; }
 
 bool EditorIndicaAlarma::fDespuesDeCambiar() {
     if (cambiando_) {
         cambiando_ = false;
-        const std::vector<std::int16_t> nuevo = fEmbalsesTrasCambio(embalsesAntes_);
         std::vector<bool> listado(static_cast<std::size_t>(std::max<std::int16_t>(gNumEmbalses, 0)) + 1, false);
         for (ListaEmbalses* l : {&form.lbElemDisp, &form.lbElemSelec}) {
             std::vector<std::int16_t> quedan;
             for (const std::int16_t j : l->numeros) {
-                const bool estaba = j >= 1 && static_cast<std::size_t>(j) < nuevo.size();
-                const std::int16_t k = estaba ? nuevo[static_cast<std::size_t>(j)] : std::int16_t{0};
-                if (k == 0 || listado[static_cast<std::size_t>(k)]) continue;
+                const std::int16_t k = fEmbalseTrasCambio(j);
+                if (k < 1 || static_cast<std::size_t>(k) >= listado.size() || listado[static_cast<std::size_t>(k)]) continue;
                 listado[static_cast<std::size_t>(k)] = true;
                 quedan.push_back(k);
             }
@@ -492,13 +457,29 @@ bool EditorIndicaAlarma::fDespuesDeCambiar() {
         }
         for (std::int16_t k = 1; k < static_cast<std::int16_t>(listado.size()); ++k)
             if (!listado[static_cast<std::size_t>(k)]) form.lbElemDisp.numeros.push_back(k);
-        embalsesAntes_.clear();
     }
+    // The periods and the table's headings as the case and the language call them now.
+    pListarPeriodos();
+    pRotularTabla();
     if (numero_ > gNumIndicadores) {
         numero_ = 0;
         return false;
     }
     return true;
+}
+
+void EditorIndicaAlarma::pListarPeriodos() {
+    const int elegido = form.CBmeses.indice;
+    form.CBmeses.items.clear();
+    for (long m = 1; m <= fPeriodos() && m <= gNombresMeses.ultimo(); ++m) form.CBmeses.items.push_back(gNombresMeses[m]);
+    if (elegido >= 0 && elegido < static_cast<int>(form.CBmeses.items.size())) form.CBmeses.pElegir(elegido);
+}
+
+void EditorIndicaAlarma::pRotularTabla() {
+    TablaTexto& g = form.MSFlexGrid2;
+    g.pFijarTexto(0, 0, fTexto(1012));
+    g.pFijarTexto(0, 1, fTexto(1013));
+    g.pFijarTexto(0, 2, fTexto(1014));
 }
 
 // ---------------------------------------------------------------- calculator

@@ -76,12 +76,13 @@ public:
     // whether it was deleted (not while a new one is prepared or none is shown).
     bool fEliminar();
 
-    // A command that changes the case under the editor: before it, who each reservoir
-    // of the case is (its name, and among reservoirs of one name its own data, then its
-    // place among them); after it, each reservoir of the lists found again by who it
-    // is, those gone dropped from the lists and a reservoir new to the case listed as
-    // available. The indicator shown, its table, option and period stay. Answers false
-    // when the indicator shown is gone (the case holds fewer indicators).
+    // A command that changes the case under the editor: after it, each reservoir of the
+    // lists carried by the command's own account of where it went (core/case/
+    // cambio_caso.h), those gone dropped from the lists and a reservoir new to the case
+    // listed as available; the periods' names and the table's headings as the case and
+    // the language call them now. The indicator shown, its table, option and period
+    // stay. Answers false when the indicator shown is gone (the case holds fewer
+    // indicators).
     void pAntesDeCambiar();
     bool fDespuesDeCambiar();
 
@@ -110,6 +111,10 @@ private:
     // period it shows (the only one with one table for all periods), the working copy's
     // for the others.
     std::vector<std::vector<std::string>> fTablasEnEdicion() const;
+    // The periods' names (`gNombresMeses`), the period chosen kept.
+    void pListarPeriodos();
+    // The table's headings in the language of the moment.
+    void pRotularTabla();
 
     std::int16_t numero_ = 0;
     std::int16_t periodo_ = 1;
@@ -119,8 +124,6 @@ private:
     std::vector<std::vector<std::string>> tablasAlPreparar_;
     std::string nombreAlPreparar_;
     bool seCambioSolo_ = false;
-    // The case's reservoirs before the command under way (by number, from 0).
-    std::vector<tEmbalse> embalsesAntes_;
     bool cambiando_ = false;
 };
 

@@ -30,6 +30,7 @@
 #include <algorithm>
 
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
@@ -353,6 +354,9 @@ void frmElementoBase::CBaceptar_Click() {
     if (!fRevisarAlAceptar()) return;
     pLeerForm();
     if (!fControlesPropios()) return;
+    // The windows beside the scheme hear the element stored (its name, its data):
+    // their numbers being typed end first, and they show it as it is after.
+    const CambioCaso cambio;
     FormElemento& f = fForm();
     const std::int16_t tipo = clase_ ? clase_->tipoDibujo : std::int16_t{0};
     std::int16_t n = numero_;

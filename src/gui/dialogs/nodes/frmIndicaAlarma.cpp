@@ -407,7 +407,16 @@ void frmIndicaAlarma::pDespuesDeCambiar() {
         reject();
         return;
     }
+    pSeguirIdioma();
     pRefrescar();
+}
+
+void frmIndicaAlarma::pSeguirIdioma() {
+    if (!fDebeRotular(this)) return;
+    pNombresIdioma();
+    pAnotarRotulada(this);
+    pAplicarForm();
+    pAjustarGrilla();
 }
 
 namespace {

@@ -11,7 +11,9 @@
 // It hears every command that changes the case (`OyenteCaso`): before it, the number
 // being typed in the table ends, read in the language it was typed in and checked as
 // leaving its cell checks it; after it, the reservoir lists show the same reservoirs,
-// found by who they are, without those that are gone. An editor whose indicator is gone
+// carried by the command's own account of where each went, without those that are
+// gone, under the names they have now; the periods' names, the captions and the
+// table's headings follow the case and the language. An editor whose indicator is gone
 // closes.
 
 #include "core/case/cambio_caso.h"
@@ -88,6 +90,8 @@ private:
 
     // Whether the editor held work not accepted when the command under way began.
     bool pendienteAlCambiar_ = false;
+    // The captions and the table's headings in the language of the moment.
+    void pSeguirIdioma();
 };
 
 // The editor when it has been made (none: nullptr); it is never made for the asking.

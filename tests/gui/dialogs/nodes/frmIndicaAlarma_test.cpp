@@ -41,6 +41,7 @@
 #include "gui/app/prueba_app.h"
 #include "gui/base/grilla.h"
 #include "gui/base/pantalla.h"
+#include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmPrioridadesElem.h"
 #include "gui/scheme/edicion_esquema.h"
@@ -883,6 +884,129 @@ TEST_F(PruebaRestricciones, ElEditorSigueAlCasoQueCambiaBajoEl) {
                 pCerrar(m);
                 interaccion.pLimpiar();
             }
+}
+
+// The reservoir number of drawn network node `nudo` (0: not a reservoir).
+std::int16_t fEmbalseDeNudo(long nudo) {
+    if (nudo < 1 || gClaseNudo[nudo] != 10) return 0;
+    const std::int16_t n = gNroNudoEnClase[nudo];
+    if (gTipoNudoRed(0, n) != 2) return 0;
+    std::int16_t r = 0;
+    for (long k = 1; k <= n; ++k)
+        if (gTipoNudoRed(0, k) == 2) ++r;
+    return r;
+}
+
+// Reservoirs alike in name and data (copies of "Embalse La Peña" pasted and accepted
+// under its name, their drawn labels told apart): the editor, shown without modality
+// on the last copy, keeps it through a renumbering that swaps it with the original and
+// through the deletion of the other copy, as the commands moved it; "Aceptar" stores
+// it. A reservoir renamed through its dialog shows its new name in the lists at once.
+TEST_F(PruebaRestricciones, ElEditorSigueAlEmbalseComoLoMueveElComando) {
+    struct Fila {
+        const char* caso;
+        std::function<void()> comando;
+    };
+    const std::vector<Fila> filas{
+        {"renumbering that swaps it with the original",
+         [] {
+             Arreglo<std::int16_t> orden(4);
+             orden[1] = 4;
+             orden[2] = 2;
+             orden[3] = 3;
+             orden[4] = 1;
+             ASSERT_TRUE(pRenumerarEmbalses(4, orden));
+         }},
+        {"the other copy deleted",
+         [this] {
+             pSeleccionar(2, fNudoDeEtiqueta("copia 1"));
+             for (int i = 0; i < 4; ++i) interaccion.respuestas.push_back(Respuesta::Si);
+             ASSERT_TRUE(pBorrarElemento());
+             interaccion.respuestas.clear();
+             ASSERT_EQ(gNumEmbalses, 3);
+         }},
+        {"another reservoir renamed through its dialog",
+         [] {
+             const long nudo = fNudoDeEtiqueta("Embalse Río Frío");
+             const std::int16_t r = fEmbalseDeNudo(nudo);
+             ASSERT_GT(r, 0);
+             pAlMostrarse([] {
+                 frmEmbalse& e = fFrmEmbalse();
+                 ASSERT_EQ(e.CBnombre->currentText(), "Embalse Río Frío");
+                 e.CBnombre->setEditText("Embalse Nuevo");
+                 gNombreEditado = 1;
+                 e.CBaceptar->click();
+             });
+             fFrmEmbalse().fMostrarExistente(nudo, static_cast<std::int16_t>(r - 1));
+             ASSERT_EQ(gEmbalses[r].nombre, "Embalse Nuevo");
+         }},
+    };
+    int vuelta = 0;
+    for (const Fila& fila : filas) {
+        SCOPED_TRACE(fila.caso);
+        const auto dentro = carpeta / ("embalses" + std::to_string(++vuelta));
+        std::filesystem::create_directories(dentro);
+        const auto caso = fCopiarDemostracion(dentro);
+        frmMain* m = fIniciar("\"" + (caso / "Cuenca.rhs").string() + "\"", pConectarShell);
+        ASSERT_NE(gFrmOrugc, nullptr);
+        ASSERT_EQ(gNumEmbalses, 2);
+        // Two copies, under the original's name.
+        for (int k = 1; k <= 2; ++k) {
+            pSeleccionar(2, fNudoDeEtiqueta("Embalse La Peña"));
+            pCopiarElemento(false);
+            pAlMostrarse([] {
+                QWidget* dialogo = QApplication::activeModalWidget();
+                ASSERT_NE(dialogo, nullptr);
+                dialogo->findChild<QLineEdit*>("TBnombre")->setText("Embalse La Peña");
+                dialogo->findChild<QPushButton*>("CBaceptar")->click();
+            });
+            for (int i = 0; i < 4; ++i) interaccion.respuestas.push_back(Respuesta::Si);
+            const long copia = fPegarElemento(300, 200 + 100 * k);
+            interaccion.respuestas.clear();
+            ASSERT_NE(copia, 0);
+            ASSERT_EQ(fEmbalseDeNudo(copia), 2 + k);
+            ASSERT_EQ(gEmbalses[2 + k].nombre, "Embalse La Peña");
+            gEtiqNudoTexto[copia] = "copia " + std::to_string(k);
+        }
+        ASSERT_EQ(gEmbalses[1].nombre, "Embalse La Peña");
+        // A new indicator on the last copy, the editor left open.
+        gModoDialogo = "Agregar";
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        ASSERT_TRUE(d().isVisible());
+        for (int i = 0; i < d().lbElemDisp->count(); ++i)
+            if (d().lbElemDisp->item(i)->data(Qt::UserRole).toInt() == 4) {
+                emit d().lbElemDisp->itemDoubleClicked(d().lbElemDisp->item(i));
+                break;
+            }
+        ASSERT_EQ(d().lbElemSelec->count(), 1);
+        for (auto [fila, col, texto] : {std::tuple{1, 1, "0"}, {1, 2, "1"}, {2, 1, "100"}, {2, 2, ".5"}})
+            d().MSFlexGrid2->pFijarTextMatrix(fila, col, texto);
+        interaccion.mostrados.clear();
+        ASSERT_NO_FATAL_FAILURE(fila.comando());
+        ASSERT_TRUE(d().isVisible());
+        const std::int16_t ahora = fEmbalseDeNudo(fNudoDeEtiqueta("copia 2"));
+        ASSERT_GT(ahora, 0);
+        ASSERT_EQ(d().lbElemSelec->count(), 1);
+        EXPECT_EQ(d().lbElemSelec->item(0)->data(Qt::UserRole).toInt(), ahora);
+        EXPECT_EQ(d().lbElemDisp->count() + d().lbElemSelec->count(), gNumEmbalses);
+        // Every reservoir under the name it has now.
+        for (QListWidget* l : {d().lbElemDisp, d().lbElemSelec})
+            for (int i = 0; i < l->count(); ++i)
+                EXPECT_EQ(l->item(i)->text().toStdString(), gEmbalses[l->item(i)->data(Qt::UserRole).toInt()].nombre);
+        interaccion.mostrados.clear();
+        d().CBaceptar->click();
+        EXPECT_FALSE(d().isVisible());
+        ASSERT_EQ(gNumIndicadores, 1);
+        ASSERT_EQ(gIndicadoresAlarma[1].numEmbalses, 1);
+        EXPECT_EQ(gIndicadoresAlarma[1].embalses[1], ahora);
+        gModificado = 0;
+        interaccion.pLimpiar();
+        for (int i = 0; i < 3; ++i) interaccion.respuestas.push_back(Respuesta::No);
+        ASSERT_TRUE(gFrmOrugc->fCerrar());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pCerrar(m);
+        interaccion.pLimpiar();
+    }
 }
 
 TEST_F(PruebaRestricciones, VentanaDePrioridades) {
