@@ -864,14 +864,18 @@ void PaseoVentanasAbiertas::pCorrida(const Comando& c, Ventana v, bool tecleado,
             for (const std::string& s : fEnOtroSitio(v, x)) ADD_FAILURE() << x.que << ", " << cuando << ": also on " << s;
         }
     };
-    if (!sigue) {
+    std::string archivo = gArchFisico;
+    bool opti = gModo != "Sim";
+    if (sigue) {
+        revisar("in memory");
+        pTerminarSesion(true);
+    } else {
+        // The command closed the case, each question answered with its first button
+        // ("Sí" to the saves): what the window held is in the case saved.
         pTerminarSesion(false);
-        return;
+        archivo = (caso / "Cuenca.rhs").string();
+        opti = false;
     }
-    revisar("in memory");
-    const std::string archivo = gArchFisico;
-    const bool opti = gModo != "Sim";
-    pTerminarSesion(true);
     // Opened again.
     if (archivo.empty() || !fs::exists(archivo)) return;
     pReiniciarCaso();
