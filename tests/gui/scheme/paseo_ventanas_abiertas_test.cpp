@@ -288,15 +288,9 @@ protected:
     // The element's datum: eco, coefficient g of every month of its functions; the
     // indicator's reservoirs, their initial volume.
     static double fDatoEco(long q) { return q >= 1 && q <= gCoefEco.elementos() ? gCoefEco(q, 1, 7) : -1; }
-    // The flat list position of the demand drawn as node `nudo`.
-    static long fPosicionDeNudo(long nudo) {
-        for (long q = 1; q <= gNumElemLista; ++q)
-            if (gListaElementos[q].clase == 8 && gListaElementos[q].numero == fNumeroRegistro(2, nudo)) return q;
-        return 0;
-    }
     static long fPosicionDeDato(double dato) {
         for (long q = 1; q <= gNumElemLista && q <= gCoefEco.elementos(); ++q)
-            if (gListaElementos[q].clase == 8 && fDatoEco(q) == dato) return q;
+            if (fDatoEco(q) == dato) return q;
         return 0;
     }
     // A reservoir's datum is where its node is drawn (its x), which no dialog shows
@@ -316,6 +310,13 @@ protected:
         if (v == Ventana::Indicador) return fNudoDeEmbalse(fEmbalseDeDato(dato));
         const long q = fPosicionDeDato(dato);
         if (q == 0) return 0;
+        if (tipoObjetivo == 1) {
+            // A conduit of type t: flat list class t + 1, drawn line class t.
+            for (long l = 1; l <= gNumLineasDibujo; ++l)
+                if (gClaseLinea[l] == gListaElementos[q].clase - 1 && fNumeroRegistro(1, l) == gListaElementos[q].numero)
+                    return l;
+            return 0;
+        }
         for (long i = 1; i <= gNumNudosDibujo; ++i)
             if (gClaseNudo[i] == claseDemanda && fNumeroRegistro(2, i) == gListaElementos[q].numero) return i;
         return 0;
@@ -335,9 +336,10 @@ protected:
     void pPlantarOriginal(Ventana v) {
         if (v == Ventana::Eco) {
             ASSERT_NE(fEco(), nullptr);
-            const long q = [] {
+            const long q = [this] {
                 for (long i = 1; i <= gNumElemLista; ++i)
-                    if (gListaElementos[i].nombre == kDemanda && gListaElementos[i].clase == 8) return i;
+                    if (gListaElementos[i].nombre == objetivo && gListaElementos[i].clase == (tipoObjetivo == 2 ? 8 : 2))
+                        return i;
                 return 0L;
             }();
             ASSERT_GT(q, 0);
@@ -345,7 +347,7 @@ protected:
             pPlantarEco(q, datoOriginal);
             claseDemanda = gClaseNudo[fNudoDeEtiqueta(kDemanda)];
         } else {
-            const long n = fNudoDeEtiqueta(kEmbalse);
+            const long n = fNudoDeEtiqueta(objetivo);
             ASSERT_GT(n, 0);
             datoOriginal = gCoordNudos(1, n);
         }
@@ -359,12 +361,12 @@ protected:
         if (v == Ventana::Eco) {
             long q = 0;
             for (long i = 1; i <= gNumElemLista && i <= gCoefEco.elementos(); ++i)
-                if (gListaElementos[i].nombre == kDemanda && gListaElementos[i].clase == 8 && fDatoEco(i) != datoOriginal)
+                if (gListaElementos[i].nombre == objetivo && fDatoEco(i) != datoOriginal)
                     q = i;
             std::string l;
             for (long i = 1; i <= gNumElemLista; ++i)
                 l += gListaElementos[i].nombre + "/" + std::to_string(gListaElementos[i].clase) + "/" + std::to_string(i <= gCoefEco.elementos() ? fDatoEco(i) : -9) + "; ";
-            ASSERT_GT(q, 0) << "the pasted demand is not in the functions' list: " << l << " copy " << gEtiqNudoTexto[copia];
+            ASSERT_GT(q, 0) << "the twin is not in the functions' list: " << l;
             datoGemelo = 12;
             pPlantarEco(q, datoGemelo);
         } else {
@@ -386,7 +388,7 @@ protected:
             const long q = fPosicionDeDato(dato);
             QListWidget* l = ed->lbElementos;
             for (int i = 0; i < l->count() && ed->fElementoActual() != q; ++i)
-                if (l->item(i)->text().toStdString() == kDemanda) {
+                if (l->item(i)->text().toStdString() == objetivo) {
                     l->clearSelection();
                     l->setCurrentRow(i);
                     QApplication::processEvents();
@@ -655,10 +657,11 @@ protected:
         // its copy.
         e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, 300, 300);
         e->Picture1_MouseUp(Qt::RightButton, Qt::NoButton, 300, 300);
-        pSeleccionar(2, sel);
+        const std::int16_t tipoSel = v == Ventana::Eco ? tipoObjetivo : std::int16_t{2};
+        pSeleccionar(tipoSel, sel);
         pCopiarElemento(false);
         e->mnuFunPegar->setEnabled(true);
-        if (c.nombre.rfind("mnuFunCambiarCondu", 0) == 0) pSeleccionar(1, fLineaDeEtiqueta("Canal Alto"));
+        if (c.nombre.rfind("mnuFunCambiarCondu", 0) == 0 && tipoSel != 1) pSeleccionar(1, fLineaDeEtiqueta("Canal Alto"));
         conductor.claseRenumerar = v == Ventana::Eco ? kClaseUsos : kClaseEmbalses;
         conductor.reloj.start();
         bool hallado = true;
@@ -683,7 +686,7 @@ protected:
             }
             case Origen::Dialogo: {
                 long i = 0;
-                if (c.tipo == 2 && c.clase == gClaseNudo[sel]) i = sel;
+                if (c.tipo == tipoSel && c.clase == (tipoSel == 2 ? gClaseNudo[sel] : gClaseLinea[sel])) i = sel;
                 for (long k = 1; i == 0 && k <= (c.tipo == 2 ? gNumNudosDibujo : gNumLineasDibujo); ++k)
                     if ((c.tipo == 2 ? gClaseNudo[k] : gClaseLinea[k]) == c.clase) i = k;
                 if (i == 0) {
@@ -709,7 +712,7 @@ protected:
         if (e && gFrmOrugc == e.data() && e->fAccion() == kAccionNudos) {
             e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, 250, 250);
             e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, 250, 250);
-        } else if (e && gFrmOrugc == e.data() && e->fAccion() == kAccionLineas && sel >= 1 && sel <= gNumNudosDibujo) {
+        } else if (e && gFrmOrugc == e.data() && e->fAccion() == kAccionLineas && tipoSel == 2) {
             long otro = 0;
             double mejor = 1e300;
             for (long k = 1; k <= gNumNudosDibujo; ++k) {
@@ -746,6 +749,10 @@ protected:
     double datoOriginal = 0, datoGemelo = 0;
     // The drawn classes of the demands and the reservoirs.
     std::int16_t claseDemanda = 0;
+    // The element the window is shown on first (by name) and its kind: a demand or
+    // "Canal Alto" (a line) for the economic editor, a reservoir for the indicators.
+    std::string objetivo;
+    std::int16_t tipoObjetivo = 2;
 };
 
 // One run: the window on the demand (or reservoir) of datum 11 or, with twins, on
@@ -757,13 +764,31 @@ protected:
 void PaseoVentanasAbiertas::pCorrida(const Comando& c, Ventana v, bool tecleado, bool gemelos, int paso) {
     const int periodo = 1 + paso % 12;
     const bool refusada = c.origen == Origen::Conversion && !c.aceptada;
+    // The economic editor on the demand, or on "Canal Alto" for the commands on a
+    // selected line (deletion, type change, the conduit's dialog).
+    const bool deLinea = c.nombre.rfind("mnuFunCambiarCondu", 0) == 0 || c.nombre == "mnuFunBorrar" ||
+                         c.nombre == "mnuEditarBorrar" || (c.origen == Origen::Dialogo && c.tipo == 1 && c.clase == 1);
+    tipoObjetivo = v == Ventana::Eco && deLinea ? 1 : 2;
+    objetivo = v == Ventana::Indicador ? kEmbalse : tipoObjetivo == 1 ? "Canal Alto" : kDemanda;
     ASSERT_NO_FATAL_FAILURE(pAbrir(refusada));
     if (v == Ventana::Eco) {
         ASSERT_NE(fEco(), nullptr);
     }
     ASSERT_NO_FATAL_FAILURE(pPlantarOriginal(v));
-    if (gemelos) {
-        const long copia = fPegarCopia(v == Ventana::Eco ? fNudoDeEtiqueta(kDemanda) : fNudoDeEtiqueta(kEmbalse));
+    if (gemelos && tipoObjetivo == 1) {
+        // A type-2 conduit beside "Canal Alto" under its name, its record written as
+        // its dialog's "Aceptar" would.
+        DialogoDePrueba sinDialogo(1, 2, 0, [this](ElementoNuevo& n) {
+            n.nombre = objetivo;
+            pEscribirRegistroNuevo(n);
+            return true;
+        });
+        ASSERT_EQ(fTrazarLineaPrueba(fNudoDeEtiqueta("Embalse La Peña"), fNudoDeEtiqueta("Confluencia"), 2),
+                  ResultadoLinea::Completada);
+        ASSERT_NO_FATAL_FAILURE(pPlantarGemelo(v, gNumLineasDibujo));
+        interaccion.pLimpiar();
+    } else if (gemelos) {
+        const long copia = fPegarCopia(fNudoDeEtiqueta(objetivo));
         ASSERT_NO_FATAL_FAILURE(pPlantarGemelo(v, copia));
         interaccion.pLimpiar();
     }
