@@ -46,7 +46,10 @@ using MapaElementos = std::function<std::optional<ClaveElemento>(std::int16_t, s
 // no element survives a closing or an opening).
 struct CuentaCambio {
     std::map<ClaveElemento, std::optional<ClaveElemento>> destinos;
-    bool operator==(const CuentaCambio&) const = default;
+    // The account is the commands' bookkeeping, not the case: two states of the case
+    // are the same case whatever account each holds (a case given back is the case
+    // as it was, though the command that gave it back keeps its own account).
+    bool operator==(const CuentaCambio&) const { return true; }
 };
 CuentaCambio& gCuentaCambio();
 void pReiniciarCuentaCambio();

@@ -21,6 +21,7 @@
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/cambio_caso.h"
+#include "core/case/periodos.h"
 
 namespace velk {
 
@@ -339,6 +340,9 @@ void pCambiarIdioma(int indice) {
     std::optional<CambioCaso> cambio;
     if (gIdioma != indice) cambio.emplace();
     gIdioma = static_cast<std::int16_t>(indice);
+    // The periods are named in the language: the windows told at the change's end
+    // show the new names.
+    if (cambio) pNombresPeriodos();
     pUsarTraduccionesQt(indice);
 }
 }  // namespace

@@ -824,9 +824,12 @@ TEST_F(EditorEcoSigueCaso, ElPrimerMesCambiadoRenombraLosPeriodosDeAmbosEditores
         QApplication::sendEvent(&g, &k);
     }
     EXPECT_EQ(gCoefEco(q, 1, 1), 3.5);
-    // A table under each period, 250 under "nov".
+    // The indicator editor still shows the month it showed, "oct", now the last.
+    EXPECT_EQ(d.CBmeses->currentText().toStdString(), fTexto(69));
+    // A table under each period, from the one shown on, 250 under "nov".
     ASSERT_GE(d.CBmeses->findText(QString::fromStdString(nov)), 0);
-    for (int periodo = 0; periodo < d.CBmeses->count(); ++periodo) {
+    for (int k = 0; k < d.CBmeses->count(); ++k) {
+        const int periodo = (d.CBmeses->count() - 1 + k) % d.CBmeses->count();
         d.CBmeses->setCurrentIndex(periodo);
         emit d.CBmeses->activated(periodo);
         const char* volumen = d.CBmeses->itemText(periodo).toStdString() == nov ? "250" : "100";

@@ -439,7 +439,25 @@ std::string EditorIndicaAlarma::fNombreEnEdicion() const {
 
 // ---------------------------------------------------------------- the case changed under the editor
 
-void EditorIndicaAlarma::pAntesDeCambiar() { cambiando_ = true; }
+void EditorIndicaAlarma::pAntesDeCambiar() {
+    cambiando_ = true;
+    mesAntes_ = gMesInicial;
+    periodosAntes_ = gPeriodosAnio;
+}
+
+void EditorIndicaAlarma::pSeguirMesInicial() {
+    const std::int16_t p = gPeriodosAnio;
+    if (mesAntes_ == gMesInicial || periodosAntes_ != p || p < 1 || p > kMaxPeriodosAnio) return;
+    if (mesAntes_ < 1 || mesAntes_ > p || gMesInicial < 1 || gMesInicial > p) return;
+    // Every period's table stays on its calendar month, the one the grid shows too.
+    const auto s = fPosicionesRotadas(mesAntes_, gMesInicial, p);
+    CopiaTablasIndicador& c = form.tablasEdicion;
+    pRotarPeriodos(c.tablas[1], s);
+    pRotarPeriodos(c.tablas[2], s);
+    pRotarPeriodos(c.puntos, s);
+    if (form.OBmeses.elegida == 1)
+        if (const std::int16_t q = fPosicionRotada(s, periodo_); q >= 1) periodo_ = q;
+}
 
 bool EditorIndicaAlarma::fDespuesDeCambiar() {
     if (cambiando_) {
@@ -460,6 +478,11 @@ bool EditorIndicaAlarma::fDespuesDeCambiar() {
     }
     // The periods and the table's headings as the case and the language call them now.
     pListarPeriodos();
+    if (mesAntes_ != 0) {
+        pSeguirMesInicial();
+        mesAntes_ = 0;
+        if (form.OBmeses.elegida == 1) form.CBmeses.pElegir(periodo_ - 1);
+    }
     pRotularTabla();
     if (numero_ > gNumIndicadores) {
         numero_ = 0;

@@ -113,6 +113,9 @@ private:
     std::vector<std::vector<std::string>> fTablasEnEdicion() const;
     // The periods' names (`gNombresMeses`), the period chosen kept.
     void pListarPeriodos();
+    // The working copy turned as the case's tables were, when the command under way
+    // gave the year another first month.
+    void pSeguirMesInicial();
     // The table's headings in the language of the moment.
     void pRotularTabla();
 
@@ -125,6 +128,9 @@ private:
     std::string nombreAlPreparar_;
     bool seCambioSolo_ = false;
     bool cambiando_ = false;
+    // The first month and the periods of the year when the command under way began: a
+    // new first month turns the working copy as it turns the case's tables.
+    std::int16_t mesAntes_ = 0, periodosAntes_ = 0;
 };
 
 // The calculator on the table's points (the rows before the first row with an empty

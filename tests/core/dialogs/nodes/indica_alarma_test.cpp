@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/base/textos.h"
+#include "core/case/cambio_caso.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/indica_alarma.h"
@@ -360,61 +362,82 @@ TEST_F(PruebaIndicador, LaTablaComunSeMuestraComoLaDelPeriodo1) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
-// A command that changes the case under the editor: the reservoirs of its lists are
-// found again by who they are (by name, and among reservoirs of one name by their
-// data, then in number order), those gone leave the lists and a new one is listed as
-// available; "Aceptar" stores the reservoirs the editor shows.
+// A command that changes the case under the editor: the reservoirs of its lists follow
+// the command's own account of where each went (two reservoirs of one name and data
+// included), those gone leave the lists and a new one is listed as available;
+// "Aceptar" stores the reservoirs the editor shows.
 TEST_F(PruebaIndicador, LosEmbalsesSiguenAUnCambioDelCaso) {
-    // Reservoirs E1, E1, E3, E4; the two E1 told apart by their data.
-    for (long j = 1; j <= 4; ++j) gEmbalses[j].volInicial = static_cast<double>(j);
+    // Reservoirs E1, E1, E3, E4; the two E1 alike in name and data.
     pIndicador(1, {2}, {{0, 1}, {10, 0.5}});
     gIndiceElemDialogo = 0;
     e.pActivar();
     ASSERT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{2}));
-    const auto cambio = [this](const std::function<void()>& hacer) {
-        e.pAntesDeCambiar();
-        hacer();
+    // The command: the reservoirs changed as `hacer` does, told to the account by the
+    // map from each old number to the new one (0: gone) as the commands tell it.
+    using Mapa = std::vector<std::int16_t>;
+    const auto cambio = [this](const std::function<void()>& hacer, const Mapa& nuevo) {
+        {
+            const CambioCaso c;
+            e.pAntesDeCambiar();
+            hacer();
+            pAnotarMapa([nuevo](std::int16_t clase, std::int16_t n) -> std::optional<ClaveElemento> {
+                if (clase != 1 || n < 1 || static_cast<std::size_t>(n) > nuevo.size()) return ClaveElemento{clase, n};
+                const std::int16_t k = nuevo[static_cast<std::size_t>(n - 1)];
+                if (k == 0) return std::nullopt;
+                return ClaveElemento{clase, k};
+            });
+        }
         EXPECT_TRUE(e.fDespuesDeCambiar());
     };
-    // A renumbering 1 <-> 2, which gives the nodes other numbers too.
-    cambio([] {
-        std::swap(gEmbalses[1], gEmbalses[2]);
-        gEmbalses[1].nudo = 9;
-    });
+    // A renumbering 1 <-> 2, which gives the nodes other numbers too: the editor keeps
+    // the one it showed, now 1, though both are alike.
+    cambio(
+        [] {
+            std::swap(gEmbalses[1], gEmbalses[2]);
+            gEmbalses[1].nudo = 9;
+        },
+        {2, 1, 3, 4});
     EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
     EXPECT_EQ(e.form.lbElemDisp.numeros, (std::vector<std::int16_t>{2, 3, 4}));
     // A paste of a copy of it: the copy is listed as available.
-    cambio([] {
-        gEmbalses.redimPreservar(5);
-        gEmbalses[5] = gEmbalses[1];
-        gNumEmbalses = 5;
-    });
+    cambio(
+        [] {
+            gEmbalses.redimPreservar(5);
+            gEmbalses[5] = gEmbalses[1];
+            gNumEmbalses = 5;
+        },
+        {1, 2, 3, 4});
     EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
     EXPECT_EQ(e.form.lbElemDisp.numeros, (std::vector<std::int16_t>{2, 3, 4, 5}));
-    // The other E1 (now 2) deleted, and E3.
-    cambio([] {
-        gEmbalses[2] = gEmbalses[4];
-        gEmbalses[3] = gEmbalses[5];
-        gNumEmbalses = 3;
-    });
+    // The other E1 (2) deleted, and E3.
+    cambio(
+        [] {
+            gEmbalses[2] = gEmbalses[4];
+            gEmbalses[3] = gEmbalses[5];
+            gNumEmbalses = 3;
+        },
+        {1, 0, 0, 2, 3});
     EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
     EXPECT_EQ(e.form.lbElemDisp.fNombres(), (std::vector<std::string>{"E4", "E1"}));
     // The interface language: nothing moves.
-    cambio([] {});
+    cambio([] {}, {1, 2, 3});
     EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
     ASSERT_TRUE(e.fAceptar());
     ASSERT_EQ(gIndicadoresAlarma[1].numEmbalses, 1);
     EXPECT_EQ(gIndicadoresAlarma[1].embalses[1], 1);
-    EXPECT_EQ(gEmbalses[1].volInicial, 2);
-    // The reservoir shown deleted, with its copy: it leaves the list and "Aceptar"
-    // asks for one.
+    EXPECT_EQ(gEmbalses[1].nudo, 9);
+    // The reservoir shown deleted, though its copy, alike, stays: it leaves the list
+    // and "Aceptar" asks for one.
     e.pActivar();
-    cambio([] {
-        gEmbalses[1] = gEmbalses[2];
-        gNumEmbalses = 1;
-    });
+    cambio(
+        [] {
+            gEmbalses[1] = gEmbalses[2];
+            gEmbalses[2] = gEmbalses[3];
+            gNumEmbalses = 2;
+        },
+        {0, 1, 2});
     EXPECT_TRUE(e.form.lbElemSelec.numeros.empty());
-    EXPECT_EQ(e.form.lbElemDisp.fNombres(), (std::vector<std::string>{"E4"}));
+    EXPECT_EQ(e.form.lbElemDisp.fNombres(), (std::vector<std::string>{"E4", "E1"}));
     interaccion.mostrados.clear();
     EXPECT_FALSE(e.fAceptar());
     EXPECT_EQ(fTextosMostrados(), std::vector<int>{1758});
