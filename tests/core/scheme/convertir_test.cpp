@@ -748,6 +748,8 @@ TEST_F(Convertir, UnaConversionQueNoSeGuardaDevuelveElCaso) {
             EXPECT_NE(informe.find(fA1252("Errores de diseño")), std::string::npos);
         } else {
             EXPECT_NE(textos.find(fTextoCon(2621, {""}).substr(0, 9)), std::string::npos) << textos;
+            // Its advice follows it after a blank.
+            EXPECT_NE(textos.find(". " + fTexto(2622)), std::string::npos) << textos;
             EXPECT_EQ(ultimo(), fTexto(3480));
             EXPECT_TRUE(informe.empty());
         }
